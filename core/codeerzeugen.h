@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/normieren.h"
+
+// Everything the markup generation reads besides the two boxes.
+struct Erzeugungsregeln {
+    Erkennungsregeln erkennung;
+    bool smileysaktiviert = true;
+    TextList bildendungenListe;
+    QString aktiveLinkSyntax;
+    QString aktiveBildSyntax;
+    QString smileybasisurl;
+    QString smileyendung;
+};
+
+// The finished markup for an address (already trimmed by the caller) and a link
+// text, or the empty text when there is none.
+QString codeErzeugen(const QString& eingabe, const QString& altText, const Erzeugungsregeln& regeln);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Image markup for a smiley shortcut (":)", ";-)", ":?:" ...) or a free file
+// name introduced by a colon, filled into bildSyntax.
+QString smileyErzeugen(const QString& eingabe, const QString& bildSyntax,
+                       const QString& smileybasisurl, const QString& smileyendung);

@@ -1,0 +1,21 @@
+#include "settings/globalevariablen.h"
+
+#include "settings/schluesseltabelle.h"
+
+void GlobaleVariablen::bildendungenZerlegen() {
+    bildendungenListe = zerlegt(bildendungen, false);
+}
+
+void GlobaleVariablen::urlanfaengeZerlegen() {
+    urlanfaengeListe = zerlegt(Ablage::eingebauteUrlanfaenge + u';' + urlanfaenge, false);
+}
+
+Erkennungsregeln GlobaleVariablen::erkennungsregeln() const {
+    return Erkennungsregeln{emailerkennung, iLinkerkennung, urlanfaengeListe};
+}
+
+Erzeugungsregeln GlobaleVariablen::erzeugungsregeln() const {
+    return Erzeugungsregeln{erkennungsregeln(), smileysaktiviert, bildendungenListe,
+                            aktiveLinkSyntax,   aktiveBildSyntax, smileybasisurl,
+                            smileyendung};
+}

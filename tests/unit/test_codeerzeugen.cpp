@@ -1,0 +1,150 @@
+#include "core/codeerzeugen.h"
+#include "core/smiley.h"
+
+#include <QtTest>
+
+namespace {
+const QString htmlLink = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
+const QString htmlBild = R"(<img border="0" src="%URL" alt="%ALT">)";
+const QString basis = "http://smileys.example.org/s/";
+
+Erzeugungsregeln standardRegeln() {
+    Erzeugungsregeln r;
+    r.erkennung = Erkennungsregeln{true, true, zerlegt("http://;https://;ftp://;mailto:;ed2k://", false)};
+    r.smileysaktiviert = true;
+    r.bildendungenListe = zerlegt(".jpg;.jpeg;.gif;.png", false);
+    r.aktiveLinkSyntax = htmlLink;
+    r.aktiveBildSyntax = htmlBild;
+    r.smileybasisurl = basis;
+    r.smileyendung = ".gif";
+    return r;
+}
+
+QString bild(const QString& adresse, const QString& alt = QString()) {
+    return QString(R"(<img border="0" src="%1" alt="%2">)").arg(adresse, alt);
+}
+QString verweis(const QString& adresse, const QString& text) {
+    return QString(R"(<a href="%1" target="_blank">%2</a>)").arg(adresse, text);
+}
+} // namespace
+
+class TestCodeErzeugen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void codeErzeugen_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("alt");
+        QTest::addColumn<QString>("linkSyntax");
+        QTest::addColumn<QString>("bildSyntax");
+        QTest::addColumn<bool>("smileys");
+        QTest::addColumn<QString>("erwartet");
+
+        const QString bb1 = "[URL]%URL[/URL]", bb2 = "[IMG]%URL[/IMG]";
+        QTest::newRow("www ohne Alt-Text") << "www.a.b" << "" << htmlLink << htmlBild << true
+                                           << verweis("http://www.a.b", "http://www.a.b");
+        QTest::newRow("www mit Alt-Text") << "www.a.b" << "Klick!" << htmlLink << htmlBild << true
+                                          << verweis("http://www.a.b", "Klick!");
+        QTest::newRow("Alt-Text aus Leerzeichen") << "www.a.b" << "   " << htmlLink << htmlBild
+                                                  << true << verweis("http://www.a.b", "http://www.a.b");
+        QTest::newRow("Bild mit Leerzeichen-Alt") << "http://a/c.gif" << "   " << htmlLink << htmlBild
+                                                  << true << bild("http://a/c.gif", "   ");
+        QTest::newRow("JPG gross") << "http://a.b/c.JPG" << "x" << htmlLink << htmlBild << true
+                                   << bild("http://a.b/c.JPG", "x");
+        QTest::newRow("$ erzwingt Bild") << "http://a.b/c.php$" << "" << htmlLink << htmlBild << true
+                                         << bild("http://a.b/c.php");
+        QTest::newRow("§ erzwingt Link") << "http://a.b/c.gif§" << "" << htmlLink << htmlBild << true
+                                         << verweis("http://a.b/c.gif", "http://a.b/c.gif");
+        QTest::newRow("§ mit ORIGURL") << "http://a.b/c.gif§" << "" << "%ORIGURL" << htmlBild << true
+                                       << "http://a.b/c.gif§";
+        QTest::newRow("ungueltig") << "a.b" << "" << htmlLink << htmlBild << true << "";
+        QTest::newRow("phpBB Bild") << "www.a.b/c.png" << "" << bb1 << bb2 << true
+                                    << "[IMG]http://www.a.b/c.png[/IMG]";
+        QTest::newRow("phpBB Link") << "www.a.b" << "egal" << bb1 << bb2 << true
+                                    << "[URL]http://www.a.b[/URL]";
+        QTest::newRow("alle Platzhalter, Alt leer")
+            << "www.a.b" << "" << "%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBild << true
+            << "www.a.b|www.a.b|http://www.a.b|";
+        QTest::newRow("alle Platzhalter, mit Alt")
+            << "www.a.b" << "T" << "%ALTURL|%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBild << true
+            << "T|T|www.a.b|http://www.a.b|T";
+        QTest::newRow("Alt-Text enthaelt Platzhalter")
+            << "www.a.b" << "%URL" << "%ALTURL" << htmlBild << true << "http://www.a.b";
+        QTest::newRow("Smiley") << ":)" << "egal" << htmlLink << htmlBild << true
+                                << bild(basis + "smile.gif");
+        QTest::newRow("Smiley ;-)") << ";-)" << "" << htmlLink << htmlBild << true
+                                    << bild(basis + "wink.gif");
+        QTest::newRow("Smileys aus") << ":)" << "" << htmlLink << htmlBild << false << "";
+        QTest::newRow("Smileys aus, erzwungen") << ":)§" << "" << "%URL" << htmlBild << false << ":)";
+        QTest::newRow("leere Bildsyntax, Bild") << "http://a/b.gif" << "" << htmlLink << "" << true << "";
+        QTest::newRow("leere Bildsyntax, Smiley") << ":)" << "" << htmlLink << "" << true << "";
+        QTest::newRow("E-Mail") << "user@example.com" << "" << "%URL" << htmlBild << true
+                                << "mailto:user@example.com";
+        QTest::newRow("leer") << "" << "x" << htmlLink << htmlBild << true << "";
+    }
+    void codeErzeugen() {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, alt);
+        QFETCH(QString, linkSyntax);
+        QFETCH(QString, bildSyntax);
+        QFETCH(bool, smileys);
+        QFETCH(QString, erwartet);
+
+        Erzeugungsregeln r = standardRegeln();
+        r.aktiveLinkSyntax = linkSyntax;
+        r.aktiveBildSyntax = bildSyntax;
+        r.smileysaktiviert = smileys;
+        QCOMPARE(::codeErzeugen(eingabe, alt, r), erwartet);
+    }
+
+    void grossgeschriebeneEndungPasstNie() {
+        Erzeugungsregeln r = standardRegeln();
+        r.bildendungenListe = zerlegt(".JPG", false);
+        QCOMPARE(::codeErzeugen("http://a/b.JPG", "", r), verweis("http://a/b.JPG", "http://a/b.JPG"));
+    }
+
+    void smiley_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("adresse");
+
+        QTest::newRow(":)") << ":)" << basis + "smile.gif";
+        QTest::newRow(":-)") << ":-)" << basis + "smile.gif";
+        QTest::newRow(":(") << ":(" << basis + "sad.gif";
+        QTest::newRow(":-(") << ":-(" << basis + "sad.gif";
+        QTest::newRow(";)") << ";)" << basis + "wink.gif";
+        QTest::newRow(":o") << ":o" << basis + "surprised.gif";
+        QTest::newRow(":-o") << ":-o" << basis + "surprised.gif";
+        QTest::newRow(":P") << ":P" << basis + "razz.gif";
+        QTest::newRow(":-P") << ":-P" << basis + "razz.gif";
+        QTest::newRow(":p") << ":p" << basis + "razz.gif";
+        QTest::newRow(":-p") << ":-p" << basis + "razz.gif";
+        QTest::newRow(":?") << ":?" << basis + "confused.gif";
+        QTest::newRow(":-?") << ":-?" << basis + "confused.gif";
+        QTest::newRow(":?:") << ":?:" << basis + "question.gif";
+        QTest::newRow(":!:") << ":!:" << basis + "exclamation.gif";
+        QTest::newRow(":O ist frei") << ":O" << basis + "O.gif";
+        QTest::newRow("freier Name") << ":rolleye:" << basis + "rolleye.gif";
+        QTest::newRow("in Anfuehrung") << ":\"cool.png\"" << basis + "cool.png";
+        QTest::newRow("in Anfuehrung mit Leerzeichen") << ": \"a b\" :" << basis + "a b";
+        QTest::newRow("einzelnes Anfuehrungszeichen") << ": \" " << basis + " \" ";
+        QTest::newRow("nur Doppelpunkt") << ":" << basis + ".gif";
+        QTest::newRow("Semikolon bleibt") << ";abc" << basis + ";abc.gif";
+        QTest::newRow("Leerzeichen bleibt") << ": x:" << basis + " x.gif";
+    }
+    void smiley() {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, adresse);
+        QCOMPARE(smileyErzeugen(eingabe, htmlBild, basis, ".gif"), bild(adresse));
+    }
+
+    void smileyEntferntAltPlatzhalter() {
+        QCOMPARE(smileyErzeugen(":)", "%ALTORIGURL|%ORIGURL|%ALTURL|%ALT|%URL", "B/", ".x"),
+                 QString("||||B/smile.x"));
+        QCOMPARE(smileyErzeugen(";)", "[IMG]%URL[/IMG]", "B/", ".gif"), QString("[IMG]B/wink.gif[/IMG]"));
+        QCOMPARE(smileyErzeugen(":)", "<%ALT> ohne Adresse", "B/", ".gif"), QString("<> ohne Adresse"));
+        QCOMPARE(smileyErzeugen(":x:", "%ALT", "B/", ".gif"), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCodeErzeugen)
+#include "test_codeerzeugen.moc"
