@@ -1,10 +1,25 @@
+#include "mainwindow/form1.h"
+#include "platform/qsettingsspeicher.h"
+#include "settings/ablaeufe.h"
+#include "settings/globalevariablen.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget fenster;
-    fenster.setWindowTitle(QStringLiteral("Tarvo Linkgenerator 2.1"));
-    fenster.show();
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    QSettingsSpeicher speicher;
+    GlobaleVariablen variablen;
+    Form1 fenster(variablen, speicher);
+    Ablaeufe ablaeufe(fenster, variablen, speicher);
+
+    fenster.setSchliessenBehandlung([&ablaeufe] { ablaeufe.formQueryUnload(); });
+    QObject::connect(&fenster, &Form1::beendenGewaehlt, &app, [&] {
+        fenster.schliessenBehandlungAusfuehren();
+        QCoreApplication::exit(0);
+    });
+
+    ablaeufe.formLoad();
     return app.exec();
 }

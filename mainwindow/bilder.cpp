@@ -1,0 +1,67 @@
+#include "mainwindow/bilder.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+class DreieckEngine : public QIconEngine {
+public:
+    explicit DreieckEngine(Richtung richtung) : richtung_(richtung) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const QSizeF basis = richtung_ == Richtung::Rechts ? QSizeF(8, 14) : QSizeF(14, 8);
+        // Keep the designed proportions, centred in whatever rect is asked for.
+        const qreal massstab =
+            std::min(rect.width() / basis.width(), rect.height() / basis.height());
+        const QSizeF groesse = basis * massstab;
+        const QRectF r(QPointF(rect.x() + (rect.width() - groesse.width()) / 2,
+                               rect.y() + (rect.height() - groesse.height()) / 2),
+                       groesse);
+        QPainterPath pfad;
+        switch (richtung_) {
+        case Richtung::Oben:
+            pfad.moveTo(r.left(), r.bottom());
+            pfad.lineTo(r.right(), r.bottom());
+            pfad.lineTo(r.center().x(), r.top());
+            break;
+        case Richtung::Unten:
+            pfad.moveTo(r.left(), r.top());
+            pfad.lineTo(r.right(), r.top());
+            pfad.lineTo(r.center().x(), r.bottom());
+            break;
+        case Richtung::Rechts:
+            pfad.moveTo(r.left(), r.top());
+            pfad.lineTo(r.right(), r.center().y());
+            pfad.lineTo(r.left(), r.bottom());
+            break;
+        }
+        pfad.closeSubpath();
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(mode == QIcon::Disabled ? QColor(128, 128, 128) : QColor(0, 0, 0));
+        painter->drawPath(pfad);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap bild(size);
+        bild.fill(Qt::transparent);
+        QPainter painter(&bild);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return bild;
+    }
+
+    QIconEngine* clone() const override { return new DreieckEngine(richtung_); }
+
+private:
+    Richtung richtung_;
+};
+
+} // namespace
+
+QIcon dreieckBild(Richtung richtung) {
+    return QIcon(new DreieckEngine(richtung));
+}

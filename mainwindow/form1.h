@@ -1,0 +1,130 @@
+#pragma once
+
+#include "settings/globalevariablen.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class Einstellungsspeicher;
+class Listenfeld;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+// The main window: the input box for the address, the link-text box, the status
+// box and the button row; its pop-up menu; the clipboard output.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    Form1(GlobaleVariablen& variablen, Einstellungsspeicher& speicher, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The MIME format that marks the program's own clipboard writes.
+    static const QString eigenesFormat;
+
+    // --- Operations used by the sequences and the other windows ---
+
+    // The normalised address, or the empty text when link is no usable address.
+    QString normieren(const QString& link) const;
+    // Reloads the link standards, rebuilds their menu items, picks the active one
+    // and regenerates the output.
+    void standardsAusRegistry();
+    // Makes standard i (1..n) active, as a click on its menu item does.
+    void standardWaehlen(qint32 i);
+    // Shows or hides the link standards submenu.
+    void linkstandardsMenueZeigen(bool sichtbar);
+    // Appends the alt-text defaults alttext1..alttext5 to the alt-text list.
+    void standardAltTextLesen();
+    // Empties the alt-text list (the box keeps its text).
+    void altTextListeLeeren();
+    // Takes the address on the clipboard into the input box.
+    void ausZwischenablage();
+    // The change handling of the input box: trims, generates, publishes.
+    void eingabeAenderung();
+
+    // The history list of the input box, newest first.
+    QStringList history() const;
+    void historyAnhaengen(const QString& eintrag);
+
+    QString eingabeText() const;
+    void eingabeTextSetzen(const QString& text);
+    QString altTextText() const;
+    void altTextSetzen(const QString& text);
+    void readyindSetzen(const QString& text);
+
+    void eingabeFokussieren();
+
+    QString aktuellerCode() const { return aktuellerCode_; }
+    QMenu* menu() const { return menu_; }
+    QAction* watchClipboardAktion() const { return watchClipboardmnu_; }
+
+    // Called once when the window is about to close in any way, before it does.
+    void setSchliessenBehandlung(std::function<void()> behandlung);
+    // Runs the close handling unless it ran already; returns whether it ran now.
+    bool schliessenBehandlungAusfuehren();
+
+signals:
+    void optionenGewaehlt();
+    void hilfeGewaehlt();
+    void infoGewaehlt();
+    void konfigurierenGewaehlt();
+    void zwischenablageUeberwachenGewaehlt();
+    void beendenGewaehlt();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    void steuerelementeAnlegen();
+    void geometrieAnwenden();
+    void menueAnlegen();
+
+    void altTextAenderung();
+    void inZwischenablage(bool leeren);
+    void historyErgaenzen();
+    int historyPosition(const QString& text) const;
+    void historyAuswahl();
+    void historyWiederherstellen();
+    bool ablegen(QEvent* event);
+    void zwischenablageSchreiben(const QString& code);
+    void bereitAnzeigen(bool bereit);
+    void menueZeigen();
+
+    GlobaleVariablen& v_;
+    Einstellungsspeicher& speicher_;
+
+    QLabel* mauszeigerlabel_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QToolButton* command3_ = nullptr;
+    QToolButton* command4_ = nullptr;
+    QPushButton* command8_ = nullptr;
+    QLabel* label1_ = nullptr;
+    Listenfeld* eingabe_ = nullptr;
+    QLabel* label2_ = nullptr;
+    Listenfeld* altText_ = nullptr;
+    QLineEdit* readyind_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command6_ = nullptr;
+    QToolButton* command5_ = nullptr;
+    QTimer timer1_;
+
+    QMenu* menu_ = nullptr;
+    QMenu* linkstandardsMenue_ = nullptr;
+    QAction* linkstandardsmnu_ = nullptr;
+    QList<QAction*> konfigmnu_; // index 0 is "Konfigurieren...", then one per standard
+    QAction* watchClipboardmnu_ = nullptr;
+
+    QString aktuellerCode_;
+    QString gewaehlterEintrag_;
+    std::function<void()> schliessenBehandlung_;
+    bool geschlossen_ = false;
+};

@@ -1,0 +1,116 @@
+#include "settings/ablaeufe.h"
+
+#include "mainwindow/form1.h"
+#include "platform/einstellungsspeicher.h"
+#include "settings/linkstandards.h"
+#include "settings/schluesseltabelle.h"
+#include "settings/version.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+
+namespace {
+const QString wahr = QStringLiteral("Wahr");
+const QString falsch = QStringLiteral("Falsch");
+} // namespace
+
+Ablaeufe::Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Einstellungsspeicher& speicher)
+    : f_(fenster), v_(variablen), s_(speicher) {}
+
+void Ablaeufe::formLoad() {
+    v_.bildendungenListe.leeren();
+    v_.urlanfaengeListe.leeren();
+    v_.standardBildSyntaxen.leeren();
+    v_.standardLinkSyntaxen.leeren();
+    v_.standardNamen.leeren();
+
+    f_.setWindowTitle(produktTitel());
+
+    startupSchreiben(s_, QStringLiteral("zweiInstanzen"), falsch);
+    startupSchreiben(s_, QStringLiteral("abgestuerzt"), QStringLiteral("vielleicht"));
+
+    einstellungLesen(s_, v_, QStringLiteral("ersterStart"));
+    if (v_.ersterStart) {
+        s_.abschnittLoeschen(Ablage::vorgaenger, Ablage::abschnitt);
+        eingebauteStandardsSchreiben(s_);
+        startupSchreiben(s_, QStringLiteral("alttext1"), QStringLiteral("[leer]"));
+        startupSchreiben(s_, QStringLiteral("alttext2"), QStringLiteral("Klick!"));
+        startupSchreiben(s_, QStringLiteral("alttext3"), QStringLiteral("hier"));
+    }
+
+    f_.standardsAusRegistry();
+
+    // A reset asked for by a second instance: the standards just loaded and the
+    // first-start flag stay for this run, every later key reads empty.
+    if (startupLesen(s_, QStringLiteral("einstellungenResetten")) == wahr) {
+        startupSchreiben(s_, QStringLiteral("einstellungenResetten"), falsch);
+        s_.abschnittLoeschen(Ablage::vorgaenger, Ablage::abschnitt);
+        s_.abschnittLoeschen(Ablage::anwendung, Ablage::abschnitt);
+    }
+
+    for (int i = 0; i <= 4; ++i) {
+        const QString eintrag = startupLesen(s_, QStringLiteral("history") + QString::number(i));
+        if (!eintrag.isEmpty())
+            f_.historyAnhaengen(eintrag);
+    }
+
+    einstellungLesen(s_, v_, QStringLiteral("bildendungen"));
+    einstellungLesen(s_, v_, QStringLiteral("urlanfaenge"));
+    f_.standardAltTextLesen();
+
+    for (const char* schluessel : {"onTop", "rechtsklickquits", "emailerkennung", "smileysaktiviert",
+                                   "smileybasisurl", "smileyendung", "allowHTMLStandards"})
+        einstellungLesen(s_, v_, QLatin1String(schluessel));
+
+    if (!v_.allowHTMLStandards) {
+        f_.linkstandardsMenueZeigen(false);
+        fallbackAktivieren(v_);
+    }
+
+    for (const char* schluessel :
+         {"captionmodus", "hotkey_toggle", "hotkey_keycode", "hotkey_modifikator", "iLinkerkennung",
+          "watchClipboard", "allowWatchClipboard", "altTextloeschen", "savePosition",
+          "anzeigeModus"})
+        einstellungLesen(s_, v_, QLatin1String(schluessel));
+
+    const QString altText = startupLesen(s_, QStringLiteral("alttext"));
+    if (!altText.isEmpty())
+        f_.altTextSetzen(altText);
+
+    f_.readyindSetzen(QStringLiteral("Ungültiger URL"));
+
+    if (v_.allowWatchClipboard) {
+        f_.watchClipboardAktion()->setVisible(true);
+        f_.watchClipboardAktion()->setChecked(v_.watchClipboard);
+    }
+
+    v_.vordergrundErlaubt = true;
+    f_.show();
+    f_.eingabeFokussieren();
+}
+
+void Ablaeufe::formQueryUnload() {
+    if (v_.altTextloeschen)
+        f_.altTextSetzen(QString());
+
+    startupSchreiben(s_, QStringLiteral("altText"), f_.altTextText());
+
+    for (const char* schluessel : {"hotkey_keycode", "hotkey_modifikator", "hotkey_toggle", "onTop",
+                                   "rechtsklickquits", "emailerkennung"})
+        einstellungSchreiben(s_, v_, QLatin1String(schluessel));
+    startupSchreiben(s_, QStringLiteral("ersterstart"), falsch);
+    for (const char* schluessel :
+         {"allowHTMLStandards", "captionmodus", "altTextloeschen", "watchClipboard",
+          "allowWatchClipboard", "iLinkerkennung", "savePosition", "bildendungen", "urlanfaenge",
+          "anzeigeModus"})
+        einstellungSchreiben(s_, v_, QLatin1String(schluessel));
+    startupSchreiben(s_, QStringLiteral("namestandard"), v_.aktiverStandardName);
+    for (const char* schluessel : {"smileysaktiviert", "smileybasisurl", "smileyendung"})
+        einstellungSchreiben(s_, v_, QLatin1String(schluessel));
+    startupSchreiben(s_, QStringLiteral("abgestuerzt"), QString());
+
+    const QStringList history = f_.history();
+    for (int i = 0; i <= 4; ++i)
+        startupSchreiben(s_, QStringLiteral("history") + QString::number(i), history.value(i));
+}

@@ -1,0 +1,30 @@
+#include "system/systemmetrics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+int twipsZuPixel(double twips, double dpi) {
+    // nearbyint rounds half to even in the default rounding mode.
+    return static_cast<int>(std::nearbyint(twips * dpi / 1440.0));
+}
+
+namespace {
+const QScreen* bildschirm(const QWidget* widget) {
+    if (widget && widget->screen())
+        return widget->screen();
+    return QGuiApplication::primaryScreen();
+}
+} // namespace
+
+double logischeDpiX(const QWidget* widget) {
+    const QScreen* s = bildschirm(widget);
+    return s ? s->logicalDotsPerInchX() : 96.0;
+}
+
+double logischeDpiY(const QWidget* widget) {
+    const QScreen* s = bildschirm(widget);
+    return s ? s->logicalDotsPerInchY() : 96.0;
+}
