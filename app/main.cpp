@@ -14,12 +14,6 @@ int main(int argc, char* argv[]) {
     Form1 fenster(variablen, speicher);
     Ablaeufe ablaeufe(fenster, variablen, speicher);
 
-    fenster.setSchliessenBehandlung([&ablaeufe] { ablaeufe.formQueryUnload(); });
-    QObject::connect(&fenster, &Form1::beendenGewaehlt, &app, [&] {
-        fenster.schliessenBehandlungAusfuehren();
-        QCoreApplication::exit(0);
-    });
-
     ablaeufe.formLoad();
     return app.exec();
 }

@@ -8,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ ! -f build-bench/CMakeCache.txt ]; then
+# Checked on build.ninja, not the cache: a configure run that failed half-way
+# leaves a cache behind but nothing to build with.
+if [ ! -f build-bench/build.ninja ]; then
   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build build-bench --target bench_core --parallel "$(nproc)"

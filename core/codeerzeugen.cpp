@@ -2,6 +2,8 @@
 
 #include "core/smiley.h"
 
+#include <utility>
+
 QString codeErzeugen(const QString& eingabe, const QString& altText,
                      const Erzeugungsregeln& regeln) {
     if (regeln.smileysaktiviert && !eingabe.isEmpty() &&
@@ -20,15 +22,17 @@ QString codeErzeugen(const QString& eingabe, const QString& altText,
 
     // The long placeholders go first, so that %URL and %ALT, which are parts of
     // them, cannot break them apart.
-    if (!ohneRandLeerzeichen(altText).isEmpty()) {
-        code = ersetzen(code, QStringLiteral("%ALTURL"), altText);
-        code = ersetzen(code, QStringLiteral("%ALTORIGURL"), altText);
-    } else {
-        code = ersetzen(code, QStringLiteral("%ALTURL"), adresse);
-        code = ersetzen(code, QStringLiteral("%ALTORIGURL"), eingabe);
+    const bool mitAltText = !ohneRandLeerzeichen(altText).isEmpty();
+    const std::pair<const char16_t*, const QString&> schritte[] = {
+        {u"%ALTURL", mitAltText ? altText : adresse},
+        {u"%ALTORIGURL", mitAltText ? altText : eingabe},
+        {u"%ORIGURL", eingabe},
+        {u"%URL", adresse},
+        {u"%ALT", altText},
+    };
+    for (const auto& [platzhalter, wert] : schritte) {
+        if (!ersetzenBegrenzt(code, QString::fromUtf16(platzhalter), wert, hoechsteCodeLaenge))
+            return QString();
     }
-    code = ersetzen(code, QStringLiteral("%ORIGURL"), eingabe);
-    code = ersetzen(code, QStringLiteral("%URL"), adresse);
-    code = ersetzen(code, QStringLiteral("%ALT"), altText);
     return code;
 }

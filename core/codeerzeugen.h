@@ -2,6 +2,10 @@
 
 #include "core/normieren.h"
 
+// Markup longer than this is no markup: placeholders inside long addresses, link
+// texts or templates could otherwise multiply into hundreds of megabytes.
+inline constexpr qsizetype hoechsteCodeLaenge = qsizetype(1) << 20;
+
 // Everything the markup generation reads besides the two boxes.
 struct Erzeugungsregeln {
     Erkennungsregeln erkennung;
@@ -15,4 +19,5 @@ struct Erzeugungsregeln {
 
 // The finished markup for an address (already trimmed by the caller) and a link
 // text, or the empty text when there is none.
-QString codeErzeugen(const QString& eingabe, const QString& altText, const Erzeugungsregeln& regeln);
+QString codeErzeugen(const QString& eingabe, const QString& altText,
+                     const Erzeugungsregeln& regeln);

@@ -1,5 +1,6 @@
 #include "core/smiley.h"
 
+#include "core/codeerzeugen.h"
 #include "core/textlist.h"
 
 #include <array>
@@ -37,10 +38,11 @@ QString smileyErzeugen(const QString& eingabe, const QString& bildSyntax,
     const QString url = QStringLiteral("%URL");
     for (const Kuerzel& zeile : kuerzelTabelle) {
         for (const char16_t* code : zeile.codes) {
-            if (eingabe == QString::fromUtf16(code))
-                text = ersetzen(text, url,
-                                smileybasisurl + QString::fromUtf16(zeile.dateiname) +
-                                    smileyendung);
+            if (eingabe == QString::fromUtf16(code) &&
+                !ersetzenBegrenzt(
+                    text, url, smileybasisurl + QString::fromUtf16(zeile.dateiname) + smileyendung,
+                    hoechsteCodeLaenge))
+                return QString();
         }
     }
 
@@ -58,7 +60,8 @@ QString smileyErzeugen(const QString& eingabe, const QString& bildSyntax,
         QString adresse = smileybasisurl + dateiname;
         if (!inAnfuehrung)
             adresse += smileyendung;
-        text = ersetzen(text, url, adresse);
+        if (!ersetzenBegrenzt(text, url, adresse, hoechsteCodeLaenge))
+            return QString();
     }
     return text;
 }

@@ -80,6 +80,17 @@ QString ersetzen(const QString& text, const QString& such, const QString& ersatz
     return ergebnis;
 }
 
+bool ersetzenBegrenzt(QString& text, const QString& such, const QString& ersatz, qsizetype grenze) {
+    if (such.isEmpty() || such == ersatz)
+        return text.size() <= grenze;
+    const qsizetype treffer = text.count(such, Qt::CaseSensitive);
+    if (text.size() + treffer * (ersatz.size() - such.size()) > grenze)
+        return false;
+    if (treffer > 0)
+        text = ersetzen(text, such, ersatz);
+    return true;
+}
+
 void anhaengen(TextList& liste, const QString& eintrag) {
     liste.eintraege_.append(eintrag);
 }

@@ -53,6 +53,10 @@ bool beginntMitEinem(const TextList& anfaenge, const QString& text);
 // never scanned again.
 QString ersetzen(const QString& text, const QString& such, const QString& ersatz);
 
+// ersetzen, unless the result would be longer than grenze characters: then text
+// is left as it is and the result is false.
+bool ersetzenBegrenzt(QString& text, const QString& such, const QString& ersatz, qsizetype grenze);
+
 // Appends one entry (also an empty one) at position n + 1.
 void anhaengen(TextList& liste, const QString& eintrag);
 

@@ -30,8 +30,8 @@ constexpr int clientHoeheTwips = 1815;
 // controls whole; 8 points scale with the screen's logical DPI.
 QFont fensterSchrift() {
     QFont schrift;
-    for (const QString& familie : {QStringLiteral("Liberation Sans Narrow"),
-                                   QStringLiteral("DejaVu Sans Condensed")}) {
+    for (const QString& familie :
+         {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")}) {
         if (QFontDatabase::hasFamily(familie)) {
             schrift = QFont(familie);
             break;

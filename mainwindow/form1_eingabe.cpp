@@ -141,7 +141,8 @@ void Form1::historyAnhaengen(const QString& eintrag) {
 void Form1::standardAltTextLesen() {
     altText_->listeAendern([&] {
         for (int n = 1; n <= 5; ++n) {
-            const QString wert = startupLesen(speicher_, QStringLiteral("alttext") + QString::number(n));
+            const QString wert =
+                startupLesen(speicher_, QStringLiteral("alttext") + QString::number(n));
             if (!wert.isEmpty())
                 altText_->addItem(wert);
         }
@@ -181,12 +182,20 @@ void Form1::ausZwischenablage() {
     eingabe_->setFocus();
 }
 
+namespace {
+// Only plain text is looked at; Qt would also offer a file list as text.
+bool bietetText(const QMimeData* daten) {
+    return daten->hasFormat(QStringLiteral("text/plain")) ||
+           daten->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
+}
+} // namespace
+
 bool Form1::ablegen(QEvent* event) {
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* ziehen = static_cast<QDragMoveEvent*>(event);
-        if (ziehen->mimeData()->hasText())
+        if (bietetText(ziehen->mimeData()))
             ziehen->acceptProposedAction();
         else
             ziehen->ignore();
@@ -194,7 +203,7 @@ bool Form1::ablegen(QEvent* event) {
     }
     case QEvent::Drop: {
         auto* fallen = static_cast<QDropEvent*>(event);
-        if (!fallen->mimeData()->hasText()) {
+        if (!bietetText(fallen->mimeData())) {
             fallen->ignore();
             return true;
         }

@@ -26,6 +26,9 @@ public:
         const QString text = currentText();
         const int caret = lineEdit()->cursorPosition();
         aendern();
+        // The current entry follows the text, so that the arrow keys move on
+        // from where the text stands in the list.
+        setCurrentIndex(findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
         if (currentText() != text)
             setEditText(text);
         lineEdit()->setCursorPosition(caret);

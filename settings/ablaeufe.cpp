@@ -7,6 +7,7 @@
 #include "settings/version.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QStringList>
 
@@ -16,7 +17,14 @@ const QString falsch = QStringLiteral("Falsch");
 } // namespace
 
 Ablaeufe::Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Einstellungsspeicher& speicher)
-    : f_(fenster), v_(variablen), s_(speicher) {}
+    : f_(fenster), v_(variablen), s_(speicher) {
+    f_.setSchliessenBehandlung([this] { formQueryUnload(); });
+    // "&Beenden" saves once, then ends the program at once.
+    QObject::connect(&f_, &Form1::beendenGewaehlt, &f_, [this] {
+        f_.schliessenBehandlungAusfuehren();
+        QCoreApplication::exit(0);
+    });
+}
 
 void Ablaeufe::formLoad() {
     v_.bildendungenListe.leeren();
@@ -59,8 +67,9 @@ void Ablaeufe::formLoad() {
     einstellungLesen(s_, v_, QStringLiteral("urlanfaenge"));
     f_.standardAltTextLesen();
 
-    for (const char* schluessel : {"onTop", "rechtsklickquits", "emailerkennung", "smileysaktiviert",
-                                   "smileybasisurl", "smileyendung", "allowHTMLStandards"})
+    for (const char* schluessel :
+         {"onTop", "rechtsklickquits", "emailerkennung", "smileysaktiviert", "smileybasisurl",
+          "smileyendung", "allowHTMLStandards"})
         einstellungLesen(s_, v_, QLatin1String(schluessel));
 
     if (!v_.allowHTMLStandards) {
@@ -100,10 +109,9 @@ void Ablaeufe::formQueryUnload() {
                                    "rechtsklickquits", "emailerkennung"})
         einstellungSchreiben(s_, v_, QLatin1String(schluessel));
     startupSchreiben(s_, QStringLiteral("ersterstart"), falsch);
-    for (const char* schluessel :
-         {"allowHTMLStandards", "captionmodus", "altTextloeschen", "watchClipboard",
-          "allowWatchClipboard", "iLinkerkennung", "savePosition", "bildendungen", "urlanfaenge",
-          "anzeigeModus"})
+    for (const char* schluessel : {"allowHTMLStandards", "captionmodus", "altTextloeschen",
+                                   "watchClipboard", "allowWatchClipboard", "iLinkerkennung",
+                                   "savePosition", "bildendungen", "urlanfaenge", "anzeigeModus"})
         einstellungSchreiben(s_, v_, QLatin1String(schluessel));
     startupSchreiben(s_, QStringLiteral("namestandard"), v_.aktiverStandardName);
     for (const char* schluessel : {"smileysaktiviert", "smileybasisurl", "smileyendung"})

@@ -18,8 +18,8 @@ enum class Art {
     ListeAnfang, // likewise
 };
 
-using Variable = std::variant<bool GlobaleVariablen::*, qint32 GlobaleVariablen::*,
-                              QString GlobaleVariablen::*>;
+using Variable =
+    std::variant<bool GlobaleVariablen::*, qint32 GlobaleVariablen::*, QString GlobaleVariablen::*>;
 
 struct Zeile {
     const char16_t* schluessel;

@@ -13,7 +13,8 @@ inline const QString abschnitt = QStringLiteral("Startup");
 inline const QString eingebauteUrlanfaenge = QStringLiteral("http://;https://;ftp://");
 inline const QString standardBildendungen = QStringLiteral(".jpg;.jpeg;.gif;.png");
 inline const QString standardUrlanfaenge = QStringLiteral("mailto:;ed2k://");
-inline const QString standardSmileybasisurl = QStringLiteral("http://tarvo.example.org/sl/smileys/");
+inline const QString standardSmileybasisurl =
+    QStringLiteral("http://tarvo.example.org/sl/smileys/");
 inline const QString standardSmileyendung = QStringLiteral(".gif");
 } // namespace Ablage
 

@@ -10,7 +10,8 @@ const QString basis = "http://smileys.example.org/s/";
 
 Erzeugungsregeln standardRegeln() {
     Erzeugungsregeln r;
-    r.erkennung = Erkennungsregeln{true, true, zerlegt("http://;https://;ftp://;mailto:;ed2k://", false)};
+    r.erkennung =
+        Erkennungsregeln{true, true, zerlegt("http://;https://;ftp://;mailto:;ed2k://", false)};
     r.smileysaktiviert = true;
     r.bildendungenListe = zerlegt(".jpg;.jpeg;.gif;.png", false);
     r.aktiveLinkSyntax = htmlLink;
@@ -41,46 +42,70 @@ private slots:
         QTest::addColumn<QString>("erwartet");
 
         const QString bb1 = "[URL]%URL[/URL]", bb2 = "[IMG]%URL[/IMG]";
-        QTest::newRow("www ohne Alt-Text") << "www.a.b" << "" << htmlLink << htmlBild << true
-                                           << verweis("http://www.a.b", "http://www.a.b");
-        QTest::newRow("www mit Alt-Text") << "www.a.b" << "Klick!" << htmlLink << htmlBild << true
-                                          << verweis("http://www.a.b", "Klick!");
-        QTest::newRow("Alt-Text aus Leerzeichen") << "www.a.b" << "   " << htmlLink << htmlBild
-                                                  << true << verweis("http://www.a.b", "http://www.a.b");
-        QTest::newRow("Bild mit Leerzeichen-Alt") << "http://a/c.gif" << "   " << htmlLink << htmlBild
-                                                  << true << bild("http://a/c.gif", "   ");
-        QTest::newRow("JPG gross") << "http://a.b/c.JPG" << "x" << htmlLink << htmlBild << true
-                                   << bild("http://a.b/c.JPG", "x");
-        QTest::newRow("$ erzwingt Bild") << "http://a.b/c.php$" << "" << htmlLink << htmlBild << true
-                                         << bild("http://a.b/c.php");
-        QTest::newRow("§ erzwingt Link") << "http://a.b/c.gif§" << "" << htmlLink << htmlBild << true
+        QTest::newRow("www ohne Alt-Text")
+            << "www.a.b"
+            << "" << htmlLink << htmlBild << true << verweis("http://www.a.b", "http://www.a.b");
+        QTest::newRow("www mit Alt-Text")
+            << "www.a.b"
+            << "Klick!" << htmlLink << htmlBild << true << verweis("http://www.a.b", "Klick!");
+        QTest::newRow("Alt-Text aus Leerzeichen")
+            << "www.a.b"
+            << "   " << htmlLink << htmlBild << true << verweis("http://www.a.b", "http://www.a.b");
+        QTest::newRow("Bild mit Leerzeichen-Alt")
+            << "http://a/c.gif"
+            << "   " << htmlLink << htmlBild << true << bild("http://a/c.gif", "   ");
+        QTest::newRow("JPG gross")
+            << "http://a.b/c.JPG"
+            << "x" << htmlLink << htmlBild << true << bild("http://a.b/c.JPG", "x");
+        QTest::newRow("$ erzwingt Bild")
+            << "http://a.b/c.php$"
+            << "" << htmlLink << htmlBild << true << bild("http://a.b/c.php");
+        QTest::newRow("§ erzwingt Link") << "http://a.b/c.gif§"
+                                         << "" << htmlLink << htmlBild << true
                                          << verweis("http://a.b/c.gif", "http://a.b/c.gif");
-        QTest::newRow("§ mit ORIGURL") << "http://a.b/c.gif§" << "" << "%ORIGURL" << htmlBild << true
-                                       << "http://a.b/c.gif§";
-        QTest::newRow("ungueltig") << "a.b" << "" << htmlLink << htmlBild << true << "";
-        QTest::newRow("phpBB Bild") << "www.a.b/c.png" << "" << bb1 << bb2 << true
-                                    << "[IMG]http://www.a.b/c.png[/IMG]";
-        QTest::newRow("phpBB Link") << "www.a.b" << "egal" << bb1 << bb2 << true
-                                    << "[URL]http://www.a.b[/URL]";
-        QTest::newRow("alle Platzhalter, Alt leer")
-            << "www.a.b" << "" << "%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBild << true
-            << "www.a.b|www.a.b|http://www.a.b|";
+        QTest::newRow("§ mit ORIGURL") << "http://a.b/c.gif§"
+                                       << ""
+                                       << "%ORIGURL" << htmlBild << true << "http://a.b/c.gif§";
+        QTest::newRow("ungueltig") << "a.b"
+                                   << "" << htmlLink << htmlBild << true << "";
+        QTest::newRow("phpBB Bild")
+            << "www.a.b/c.png"
+            << "" << bb1 << bb2 << true << "[IMG]http://www.a.b/c.png[/IMG]";
+        QTest::newRow("phpBB Link") << "www.a.b"
+                                    << "egal" << bb1 << bb2 << true << "[URL]http://www.a.b[/URL]";
+        QTest::newRow("alle Platzhalter, Alt leer") << "www.a.b"
+                                                    << ""
+                                                    << "%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBild
+                                                    << true << "www.a.b|www.a.b|http://www.a.b|";
         QTest::newRow("alle Platzhalter, mit Alt")
-            << "www.a.b" << "T" << "%ALTURL|%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBild << true
+            << "www.a.b"
+            << "T"
+            << "%ALTURL|%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBild << true
             << "T|T|www.a.b|http://www.a.b|T";
         QTest::newRow("Alt-Text enthaelt Platzhalter")
-            << "www.a.b" << "%URL" << "%ALTURL" << htmlBild << true << "http://www.a.b";
-        QTest::newRow("Smiley") << ":)" << "egal" << htmlLink << htmlBild << true
+            << "www.a.b"
+            << "%URL"
+            << "%ALTURL" << htmlBild << true << "http://www.a.b";
+        QTest::newRow("Smiley") << ":)"
+                                << "egal" << htmlLink << htmlBild << true
                                 << bild(basis + "smile.gif");
-        QTest::newRow("Smiley ;-)") << ";-)" << "" << htmlLink << htmlBild << true
-                                    << bild(basis + "wink.gif");
-        QTest::newRow("Smileys aus") << ":)" << "" << htmlLink << htmlBild << false << "";
-        QTest::newRow("Smileys aus, erzwungen") << ":)§" << "" << "%URL" << htmlBild << false << ":)";
-        QTest::newRow("leere Bildsyntax, Bild") << "http://a/b.gif" << "" << htmlLink << "" << true << "";
-        QTest::newRow("leere Bildsyntax, Smiley") << ":)" << "" << htmlLink << "" << true << "";
-        QTest::newRow("E-Mail") << "user@example.com" << "" << "%URL" << htmlBild << true
-                                << "mailto:user@example.com";
-        QTest::newRow("leer") << "" << "x" << htmlLink << htmlBild << true << "";
+        QTest::newRow("Smiley ;-)")
+            << ";-)"
+            << "" << htmlLink << htmlBild << true << bild(basis + "wink.gif");
+        QTest::newRow("Smileys aus") << ":)"
+                                     << "" << htmlLink << htmlBild << false << "";
+        QTest::newRow("Smileys aus, erzwungen") << ":)§"
+                                                << ""
+                                                << "%URL" << htmlBild << false << ":)";
+        QTest::newRow("leere Bildsyntax, Bild") << "http://a/b.gif"
+                                                << "" << htmlLink << "" << true << "";
+        QTest::newRow("leere Bildsyntax, Smiley") << ":)"
+                                                  << "" << htmlLink << "" << true << "";
+        QTest::newRow("E-Mail") << "user@example.com"
+                                << ""
+                                << "%URL" << htmlBild << true << "mailto:user@example.com";
+        QTest::newRow("leer") << ""
+                              << "x" << htmlLink << htmlBild << true << "";
     }
     void codeErzeugen() {
         QFETCH(QString, eingabe);
@@ -100,7 +125,35 @@ private slots:
     void grossgeschriebeneEndungPasstNie() {
         Erzeugungsregeln r = standardRegeln();
         r.bildendungenListe = zerlegt(".JPG", false);
-        QCOMPARE(::codeErzeugen("http://a/b.JPG", "", r), verweis("http://a/b.JPG", "http://a/b.JPG"));
+        QCOMPARE(::codeErzeugen("http://a/b.JPG", "", r),
+                 verweis("http://a/b.JPG", "http://a/b.JPG"));
+    }
+
+    // Placeholders inside inserted text are filled again; markup that would grow
+    // past the limit is no markup at all instead of hundreds of megabytes.
+    void riesigeErgebnisseWerdenAbgelehnt() {
+        Erzeugungsregeln r = standardRegeln();
+        const QString adresse = "http://" + QString(32767 - 7, 'a');
+        QCOMPARE(::codeErzeugen(adresse, QString(), r).size(),
+                 QString(htmlLink).replace("%URL", adresse).replace("%ALTURL", adresse).size());
+        QCOMPARE(::codeErzeugen(adresse, QString("%URL").repeated(8191), r), QString());
+        QCOMPARE(::codeErzeugen("http://%URL" + QString("%URL").repeated(8000), QString(), r),
+                 QString());
+        r.aktiveLinkSyntax = QString("%URL").repeated(8191);
+        QCOMPARE(::codeErzeugen(adresse, QString(), r), QString());
+        QCOMPARE(::codeErzeugen("www.a.b", QString(), r).size(), 8191 * 14);
+        QCOMPARE(smileyErzeugen(":)", QString("%URL").repeated(8191), QString(32767, 'b'), ".gif"),
+                 QString());
+    }
+
+    void ersetzenBegrenzt() {
+        QString text = "a%Ub";
+        QVERIFY(::ersetzenBegrenzt(text, "%U", "xyz", 5));
+        QCOMPARE(text, QString("axyzb"));
+        QVERIFY(!::ersetzenBegrenzt(text, "x", "12", 5));
+        QCOMPARE(text, QString("axyzb"));
+        QVERIFY(::ersetzenBegrenzt(text, "nicht da", "0123456789", 5));
+        QCOMPARE(text, QString("axyzb"));
     }
 
     void smiley_data() {
@@ -140,8 +193,10 @@ private slots:
     void smileyEntferntAltPlatzhalter() {
         QCOMPARE(smileyErzeugen(":)", "%ALTORIGURL|%ORIGURL|%ALTURL|%ALT|%URL", "B/", ".x"),
                  QString("||||B/smile.x"));
-        QCOMPARE(smileyErzeugen(";)", "[IMG]%URL[/IMG]", "B/", ".gif"), QString("[IMG]B/wink.gif[/IMG]"));
-        QCOMPARE(smileyErzeugen(":)", "<%ALT> ohne Adresse", "B/", ".gif"), QString("<> ohne Adresse"));
+        QCOMPARE(smileyErzeugen(";)", "[IMG]%URL[/IMG]", "B/", ".gif"),
+                 QString("[IMG]B/wink.gif[/IMG]"));
+        QCOMPARE(smileyErzeugen(":)", "<%ALT> ohne Adresse", "B/", ".gif"),
+                 QString("<> ohne Adresse"));
         QCOMPARE(smileyErzeugen(":x:", "%ALT", "B/", ".gif"), QString());
     }
 };

@@ -5,11 +5,11 @@
 
 namespace {
 const QStringList alleSchluessel{
-    "ersterStart",     "onTop",          "rechtsklickquits",    "emailerkennung",
+    "ersterStart",      "onTop",          "rechtsklickquits",    "emailerkennung",
     "smileysaktiviert", "smileybasisurl", "smileyendung",        "allowHTMLStandards",
-    "captionmodus",    "hotkey_toggle",  "hotkey_keycode",      "hotkey_modifikator",
-    "iLinkerkennung",  "watchClipboard", "allowWatchClipboard", "altTextloeschen",
-    "savePosition",    "anzeigeModus",   "bildendungen",        "urlanfaenge"};
+    "captionmodus",     "hotkey_toggle",  "hotkey_keycode",      "hotkey_modifikator",
+    "iLinkerkennung",   "watchClipboard", "allowWatchClipboard", "altTextloeschen",
+    "savePosition",     "anzeigeModus",   "bildendungen",        "urlanfaenge"};
 
 GlobaleVariablen allesLesen(SpeicherFake& speicher) {
     GlobaleVariablen v;
@@ -65,7 +65,8 @@ private slots:
         speicher.setzeStartup("urlanfaenge", ";news:;");
         const GlobaleVariablen v = allesLesen(speicher);
         QCOMPARE(v.bildendungenListe.eintraege(), QStringList({".bmp", ".tif"}));
-        QCOMPARE(v.urlanfaengeListe.eintraege(), QStringList({"http://", "https://", "ftp://", "news:"}));
+        QCOMPARE(v.urlanfaengeListe.eintraege(),
+                 QStringList({"http://", "https://", "ftp://", "news:"}));
     }
 
     void boolRegeln_data() {

@@ -21,7 +21,8 @@ private slots:
 
         const QString std = "mailto:;ed2k://";
         QTest::newRow("www") << "www.a.b" << true << true << std << "http://www.a.b";
-        QTest::newRow("WWW behaelt Schreibweise") << "WWW.A.B" << true << true << std << "http://WWW.A.B";
+        QTest::newRow("WWW behaelt Schreibweise")
+            << "WWW.A.B" << true << true << std << "http://WWW.A.B";
         QTest::newRow("www ohne Punkt") << "wwwx" << true << true << std << "http://wwwx";
         QTest::newRow("ww. Tippfehler") << "ww.a.b" << true << true << std << "http://www.a.b";
         QTest::newRow("http") << "http://a.b" << true << true << std << "http://a.b";
@@ -36,9 +37,10 @@ private slots:
         QTest::newRow("www und §") << "www.a.b§" << true << true << std << "http://www.a.b";
         QTest::newRow("nur §") << "§" << true << true << std << "";
         QTest::newRow("führende Leerzeichen zaehlen") << " www.a.b" << true << true << std << "";
-        QTest::newRow("E-Mail") << "user@example.com" << true << true << std << "mailto:user@example.com";
-        QTest::newRow("E-Mail getrimmt") << "  user@example.com " << true << true << std
-                                         << "mailto:user@example.com";
+        QTest::newRow("E-Mail") << "user@example.com" << true << true << std
+                                << "mailto:user@example.com";
+        QTest::newRow("E-Mail getrimmt")
+            << "  user@example.com " << true << true << std << "mailto:user@example.com";
         QTest::newRow("ein Zeichen nach Punkt") << "a@b.z" << true << true << std << "";
         QTest::newRow("@ zuerst") << "@b.zz" << true << true << std << "";
         QTest::newRow("zwei @") << "a@user@example.com" << true << true << std << "";
@@ -47,19 +49,25 @@ private slots:
         QTest::newRow("Schraegstrich") << "a/user@example.com" << true << true << std << "";
         QTest::newRow("@ an erster Stelle wird uebergangen")
             << "@a@b.zz" << true << true << std << "mailto:@a@b.zz";
-        QTest::newRow("mailto: bleibt") << "mailto:user@example.com" << true << true << std
-                                        << "mailto:user@example.com";
-        QTest::newRow("mailto: nicht erlaubt") << "mailto:user@example.com" << true << true
-                                               << "ed2k://" << "";
-        QTest::newRow("leere urlanfaenge") << "https://a.b" << true << true << "" << "https://a.b";
-        QTest::newRow("leere urlanfaenge, mailto") << "mailto:x" << true << true << "" << "";
-        QTest::newRow("E-Mail aus, Linkerkennung an") << "user@example.com" << false << true << std << "";
+        QTest::newRow("mailto: bleibt")
+            << "mailto:user@example.com" << true << true << std << "mailto:user@example.com";
+        QTest::newRow("mailto: nicht erlaubt")
+            << "mailto:user@example.com" << true << true << "ed2k://"
+            << "";
+        QTest::newRow("leere urlanfaenge") << "https://a.b" << true << true << ""
+                                           << "https://a.b";
+        QTest::newRow("leere urlanfaenge, mailto") << "mailto:x" << true << true << ""
+                                                   << "";
+        QTest::newRow("E-Mail aus, Linkerkennung an")
+            << "user@example.com" << false << true << std << "";
         QTest::newRow("E-Mail aus, Linkerkennung aus")
             << "user@example.com" << false << false << std << "user@example.com";
-        QTest::newRow("Linkerkennung aus, Marker bleibt") << "a.b§" << true << false << std << "a.b§";
-        QTest::newRow("Linkerkennung aus, www bleibt") << "www.a.b" << true << false << std << "www.a.b";
-        QTest::newRow("Linkerkennung aus, E-Mail") << " u@ex.de " << true << false << std
-                                                   << "mailto:u@ex.de";
+        QTest::newRow("Linkerkennung aus, Marker bleibt")
+            << "a.b§" << true << false << std << "a.b§";
+        QTest::newRow("Linkerkennung aus, www bleibt")
+            << "www.a.b" << true << false << std << "www.a.b";
+        QTest::newRow("Linkerkennung aus, E-Mail")
+            << " u@ex.de " << true << false << std << "mailto:u@ex.de";
         QTest::newRow("leer, alles an") << "" << true << true << std << "";
         QTest::newRow("leer, alles aus") << "" << false << false << std << "";
         QTest::newRow("leer, nur Linkerkennung aus") << "" << true << false << std << "";

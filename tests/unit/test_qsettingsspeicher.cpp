@@ -47,7 +47,8 @@ private slots:
 
     void werteUeberstehenDieRundreise_data() {
         QTest::addColumn<QString>("wert");
-        QTest::newRow("Link-Standard mit §,") << R"(Standard HTML;<a href="%URL" target="_blank">%ALTURL</a>;x§,y)";
+        QTest::newRow("Link-Standard mit §,")
+            << R"(Standard HTML;<a href="%URL" target="_blank">%ALTURL</a>;x§,y)";
         QTest::newRow("Umlaute") << "Grüße, äöüß €";
         QTest::newRow("Komma und Semikolon") << "a,b;c";
         QTest::newRow("Gleichheitszeichen und Raute") << "a=b #c ;d";
@@ -84,8 +85,8 @@ private slots:
 
     void vonHandGeschriebeneDatei() {
         QSettingsSpeicher vorher(dir->path());
-        dateiSchreiben(vorher.dateiPfad(app),
-                       "[Startup]\nERSTERSTART=Falsch\nnamestandards2=\"A§,B;x\"\nliste=.jpg,.gif\nonTop=Falsch\n");
+        dateiSchreiben(vorher.dateiPfad(app), "[Startup]\nERSTERSTART=Falsch\nnamestandards2=\"A§,"
+                                              "B;x\"\nliste=.jpg,.gif\nonTop=Falsch\n");
         QSettingsSpeicher s(dir->path());
         QCOMPARE(s.lesen(app, sec, "ersterStart"), QString("Falsch"));
         QCOMPARE(s.lesen(app, sec, "onTop"), QString("Falsch"));

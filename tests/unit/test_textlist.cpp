@@ -12,17 +12,27 @@ private slots:
         QTest::addColumn<bool>("leereBehalten");
         QTest::addColumn<QStringList>("erwartet");
 
-        QTest::newRow("doppelt, ohne leere") << "a;;b" << ";" << false << QStringList{"a", "b"};
-        QTest::newRow("doppelt, mit leeren") << "a;;b" << ";" << true << QStringList{"a", "", "b"};
-        QTest::newRow("am Ende, ohne leere") << "a;" << ";" << false << QStringList{"a"};
-        QTest::newRow("am Ende, mit leeren") << "a;" << ";" << true << QStringList{"a", ""};
-        QTest::newRow("leer, ohne leere") << "" << ";" << false << QStringList{};
-        QTest::newRow("leer, mit leeren") << "" << ";" << true << QStringList{""};
-        QTest::newRow("am Anfang") << ";a" << ";" << true << QStringList{"", "a"};
-        QTest::newRow("mehrzeichiger Trenner") << "a::b:c" << "::" << false << QStringList{"a", "b:c"};
-        QTest::newRow("leerer Trenner heisst ;") << "x;y" << "" << false << QStringList{"x", "y"};
+        QTest::newRow("doppelt, ohne leere") << "a;;b"
+                                             << ";" << false << QStringList{"a", "b"};
+        QTest::newRow("doppelt, mit leeren") << "a;;b"
+                                             << ";" << true << QStringList{"a", "", "b"};
+        QTest::newRow("am Ende, ohne leere") << "a;"
+                                             << ";" << false << QStringList{"a"};
+        QTest::newRow("am Ende, mit leeren") << "a;"
+                                             << ";" << true << QStringList{"a", ""};
+        QTest::newRow("leer, ohne leere") << ""
+                                          << ";" << false << QStringList{};
+        QTest::newRow("leer, mit leeren") << ""
+                                          << ";" << true << QStringList{""};
+        QTest::newRow("am Anfang") << ";a"
+                                   << ";" << true << QStringList{"", "a"};
+        QTest::newRow("mehrzeichiger Trenner") << "a::b:c"
+                                               << "::" << false << QStringList{"a", "b:c"};
+        QTest::newRow("leerer Trenner heisst ;") << "x;y"
+                                                 << "" << false << QStringList{"x", "y"};
         QTest::newRow("Link-Standard mit leerer Syntax")
-            << "Name;;[IMG]%URL[/IMG]" << ";" << true << QStringList{"Name", "", "[IMG]%URL[/IMG]"};
+            << "Name;;[IMG]%URL[/IMG]"
+            << ";" << true << QStringList{"Name", "", "[IMG]%URL[/IMG]"};
     }
     void zerlegen() {
         QFETCH(QString, text);
@@ -88,16 +98,46 @@ private slots:
         QTest::addColumn<QString>("ersatz");
         QTest::addColumn<QString>("erwartet");
 
-        QTest::newRow("Ersatz enthaelt Suchtext") << "aaa" << "a" << "aa" << "aaaaaa";
-        QTest::newRow("Ersatz erzeugt neuen Treffer") << "%U%URLRL" << "%URL" << "" << "%URL";
-        QTest::newRow("Ende eines laengeren Platzhalters") << "%ALTURL" << "%URL" << "x" << "%ALTURL";
-        QTest::newRow("Kopf eines laengeren Platzhalters") << "%ALTURL" << "%ALT" << "x" << "xURL";
-        QTest::newRow("leerer Suchtext") << "abc" << "" << "x" << "abc";
-        QTest::newRow("Ersatz gleich Suchtext") << "abc" << "b" << "b" << "abc";
-        QTest::newRow("Gross- und Kleinschreibung") << "URL url" << "url" << "x" << "URL x";
-        QTest::newRow("mehrere") << "a%URLb%URL" << "%URL" << "§," << "a§,b§,";
-        QTest::newRow("kein Treffer") << "abc" << "d" << "x" << "abc";
-        QTest::newRow("ueberlappend") << "aaaa" << "aa" << "b" << "bb";
+        QTest::newRow("Ersatz enthaelt Suchtext") << "aaa"
+                                                  << "a"
+                                                  << "aa"
+                                                  << "aaaaaa";
+        QTest::newRow("Ersatz erzeugt neuen Treffer") << "%U%URLRL"
+                                                      << "%URL"
+                                                      << ""
+                                                      << "%URL";
+        QTest::newRow("Ende eines laengeren Platzhalters") << "%ALTURL"
+                                                           << "%URL"
+                                                           << "x"
+                                                           << "%ALTURL";
+        QTest::newRow("Kopf eines laengeren Platzhalters") << "%ALTURL"
+                                                           << "%ALT"
+                                                           << "x"
+                                                           << "xURL";
+        QTest::newRow("leerer Suchtext") << "abc"
+                                         << ""
+                                         << "x"
+                                         << "abc";
+        QTest::newRow("Ersatz gleich Suchtext") << "abc"
+                                                << "b"
+                                                << "b"
+                                                << "abc";
+        QTest::newRow("Gross- und Kleinschreibung") << "URL url"
+                                                    << "url"
+                                                    << "x"
+                                                    << "URL x";
+        QTest::newRow("mehrere") << "a%URLb%URL"
+                                 << "%URL"
+                                 << "§,"
+                                 << "a§,b§,";
+        QTest::newRow("kein Treffer") << "abc"
+                                      << "d"
+                                      << "x"
+                                      << "abc";
+        QTest::newRow("ueberlappend") << "aaaa"
+                                      << "aa"
+                                      << "b"
+                                      << "bb";
     }
     void ersetzen() {
         QFETCH(QString, text);

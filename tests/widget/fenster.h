@@ -1,0 +1,55 @@
+#pragma once
+
+#include "fakes/speicherfake.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/listenfeld.h"
+#include "settings/linkstandards.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+// A main window on a fake store holding the first-start defaults, shown and
+// focused, with the clipboard emptied.
+struct Fenster {
+    SpeicherFake speicher;
+    GlobaleVariablen v;
+    Form1 f{v, speicher};
+
+    Fenster() {
+        eingebauteStandardsSchreiben(speicher);
+        v.bildendungen = ".jpg;.jpeg;.gif;.png";
+        v.urlanfaenge = "mailto:;ed2k://";
+        v.bildendungenZerlegen();
+        v.urlanfaengeZerlegen();
+        v.smileybasisurl = "http://s.example.org/";
+        v.smileyendung = ".gif";
+        f.standardsAusRegistry();
+        QApplication::clipboard()->clear();
+        f.show();
+        f.activateWindow();
+        if (!QTest::qWaitForWindowActive(&f))
+            qWarning("window not active");
+        f.eingabeFokussieren();
+    }
+
+    Listenfeld* eingabe() { return f.findChild<Listenfeld*>("eingabe"); }
+    Listenfeld* altText() { return f.findChild<Listenfeld*>("altText"); }
+    QLineEdit* readyind() { return f.findChild<QLineEdit*>("readyind"); }
+    QPushButton* knopf(const char* name) { return f.findChild<QPushButton*>(name); }
+    QAction* aktion(const QString& name) { return f.findChild<QAction*>(name); }
+
+    static QString zwischenablage() { return QApplication::clipboard()->text(); }
+    static void zwischenablageSetzen(const QString& text) {
+        QApplication::clipboard()->setText(text);
+    }
+};
+
+inline QString htmlLink(const QString& adresse, const QString& text) {
+    return QString(R"(<a href="%1" target="_blank">%2</a>)").arg(adresse, text);
+}

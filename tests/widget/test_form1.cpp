@@ -1,0 +1,298 @@
+#include "fenster.h"
+
+#include <QAbstractItemView>
+#include <QtTest>
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void steuerelementeUndBeschriftungen() {
+        Fenster w;
+        QCOMPARE(w.knopf("Command2")->text(), QString("&Aus Zwischenablage"));
+        QCOMPARE(w.knopf("Command1")->text(), QString("&Kopieren && Löschen"));
+        QCOMPARE(w.knopf("Command6")->text(), QString("&?"));
+        QCOMPARE(w.readyind()->text(), QString("Ungültiger URL"));
+        QCOMPARE(w.readyind()->palette().color(QPalette::Base), QColor(128, 0, 0));
+        // Every caption fits its control whole at the designed size.
+        for (const char* name : {"Command1", "Command2", "Command6"}) {
+            QPushButton* k = w.knopf(name);
+            const QString text =
+                QString(k->text()).replace("&&", "\x01").remove('&').replace("\x01", "&");
+            QVERIFY2(k->fontMetrics().horizontalAdvance(text) + 4 <= k->width(), name);
+        }
+        for (const char* name : {"Label1", "Label2"}) {
+            auto* l = w.f.findChild<QLabel*>(name);
+            QVERIFY2(l->geometry().left() + l->fontMetrics().horizontalAdvance(l->text()) <=
+                         w.f.width(),
+                     name);
+        }
+        QCOMPARE(w.f.size(), QSize(153, 121));
+    }
+
+    // The clipboard keeps the markup of the last valid state while typing.
+    void tippenZeichenFuerZeichen() {
+        Fenster w;
+        Fenster::zwischenablageSetzen("vorher");
+        QTest::keyClicks(w.eingabe()->lineEdit(), "ww");
+        QCOMPARE(Fenster::zwischenablage(), QString("vorher"));
+        QCOMPARE(w.readyind()->text(), QString("Ungültiger URL"));
+        QTest::keyClicks(w.eingabe()->lineEdit(), "w");
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www", "http://www"));
+        QCOMPARE(w.readyind()->text(), QString("HTML-Code bereit"));
+        QCOMPARE(w.readyind()->palette().color(QPalette::Base), QColor(0, 128, 0));
+        QTest::keyClicks(w.eingabe()->lineEdit(), ".a.b");
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(Form1::eigenesFormat));
+        // Backspacing to an invalid state leaves the last markup in place.
+        w.eingabe()->setEditText("w");
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
+        QCOMPARE(w.readyind()->text(), QString("Ungültiger URL"));
+    }
+
+    void leerzeichenWerdenSofortEntfernt() {
+        Fenster w;
+        QLineEdit* feld = w.eingabe()->lineEdit();
+        QTest::keyClicks(feld, "abc");
+        feld->setCursorPosition(0);
+        QTest::keyClick(feld, Qt::Key_Space);
+        QCOMPARE(feld->text(), QString("abc"));
+        QCOMPARE(feld->cursorPosition(), 1);
+        feld->end(false);
+        QTest::keyClick(feld, Qt::Key_Space);
+        QCOMPARE(feld->text(), QString("abc"));
+        QCOMPARE(feld->cursorPosition(), 3);
+    }
+
+    void enterImAltTextFeld_data() {
+        QTest::addColumn<bool>("altTextloeschen");
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Enter, Alt-Text bleibt") << false << int(Qt::Key_Return);
+        QTest::newRow("Enter, Alt-Text geloescht") << true << int(Qt::Key_Return);
+        QTest::newRow("Escape") << false << int(Qt::Key_Escape);
+        QTest::newRow("Enter im Ziffernblock") << false << int(Qt::Key_Enter);
+    }
+    void enterImAltTextFeld() {
+        QFETCH(bool, altTextloeschen);
+        QFETCH(int, taste);
+        Fenster w;
+        w.v.altTextloeschen = altTextloeschen;
+        w.eingabe()->setEditText("www.a.b");
+        QTest::keyClicks(w.altText()->lineEdit(), "Klick");
+        Fenster::zwischenablageSetzen("fremd");
+        QTest::keyClick(w.altText()->lineEdit(), Qt::Key(taste));
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "Klick"));
+        QCOMPARE(w.f.history(), QStringList{"www.a.b"});
+        QCOMPARE(w.eingabe()->currentText(), QString());
+        QCOMPARE(w.altText()->currentText(), altTextloeschen ? QString() : QString("Klick"));
+        QCOMPARE(w.readyind()->text(), QString("Ungültiger URL"));
+    }
+
+    void kopierenUndLoeschenZweimal() {
+        Fenster w;
+        w.eingabe()->setEditText("www.a.b");
+        QTest::mouseClick(w.knopf("Command1"), Qt::LeftButton);
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
+        Fenster::zwischenablageSetzen("dazwischen");
+        QTest::mouseClick(w.knopf("Command1"), Qt::LeftButton);
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
+        QCOMPARE(w.f.history(), QStringList{"www.a.b"});
+        QVERIFY(w.eingabe()->lineEdit()->hasFocus() || !QApplication::focusWidget());
+    }
+
+    // Copy-and-clear with no markup must not destroy what the user had copied.
+    void ohneCodeBleibtDieZwischenablage_data() {
+        QTest::addColumn<QString>("eingabe");
+        QTest::newRow("ungueltige Adresse") << "kein link";
+        QTest::newRow("leeres Feld") << "";
+    }
+    void ohneCodeBleibtDieZwischenablage() {
+        QFETCH(QString, eingabe);
+        Fenster w;
+        w.eingabe()->setEditText(eingabe);
+        Fenster::zwischenablageSetzen("wertvoll");
+        QTest::keyClick(w.eingabe()->lineEdit(), Qt::Key_Return);
+        QCOMPARE(Fenster::zwischenablage(), QString("wertvoll"));
+        QCOMPARE(w.eingabe()->currentText(), QString());
+        QCOMPARE(w.f.history(), eingabe.isEmpty() ? QStringList{} : QStringList{eingabe});
+        QTest::mouseClick(w.knopf("Command1"), Qt::LeftButton);
+        QCOMPARE(Fenster::zwischenablage(), QString("wertvoll"));
+    }
+
+    void historyReihenfolgeUndGrenze() {
+        Fenster w;
+        for (const char* a :
+             {"www.1.de", "www.2.de", "www.3.de", "www.4.de", "www.5.de", "www.6.de"}) {
+            w.eingabe()->setEditText(a);
+            QTest::keyClick(w.eingabe()->lineEdit(), Qt::Key_Return);
+        }
+        QCOMPARE(w.f.history(),
+                 QStringList({"www.6.de", "www.5.de", "www.4.de", "www.3.de", "www.2.de"}));
+        w.eingabe()->setEditText("www.4.de");
+        QTest::keyClick(w.eingabe()->lineEdit(), Qt::Key_Return);
+        QCOMPARE(w.f.history(),
+                 QStringList({"www.4.de", "www.6.de", "www.5.de", "www.3.de", "www.2.de"}));
+        w.eingabe()->setEditText("WWW.4.DE");
+        QTest::keyClick(w.eingabe()->lineEdit(), Qt::Key_Return);
+        QCOMPARE(w.f.history().first(), QString("WWW.4.DE"));
+        QCOMPARE(w.f.history().size(), 5);
+    }
+
+    void historyAuswahl() {
+        Fenster w;
+        for (const char* a : {"www.1.de", "www.2.de", "www.3.de"})
+            w.f.historyAnhaengen(a);
+        QCOMPARE(w.eingabe()->currentText(), QString()); // loading sets no text
+        QCOMPARE(w.readyind()->text(), QString("Ungültiger URL"));
+
+        // Pick the third entry from the open list.
+        w.eingabe()->showPopup();
+        QAbstractItemView* liste = w.eingabe()->view();
+        QTRY_VERIFY(liste->isVisible());
+        const QModelIndex dritter = liste->model()->index(2, 0);
+        liste->setCurrentIndex(dritter);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualRect(dritter).center());
+        QTRY_COMPARE(w.f.history(), QStringList({"www.3.de", "www.1.de", "www.2.de"}));
+        QTRY_COMPARE(w.eingabe()->currentText(), QString("www.3.de"));
+        QCOMPARE(w.eingabe()->lineEdit()->cursorPosition(), 8);
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.3.de", "http://www.3.de"));
+
+        // The arrow keys in the closed box pick as well.
+        QTest::keyClick(w.eingabe(), Qt::Key_Down);
+        QTRY_COMPARE(w.eingabe()->currentText(), QString("www.1.de"));
+        QTRY_COMPARE(w.f.history(), QStringList({"www.1.de", "www.3.de", "www.2.de"}));
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.1.de", "http://www.1.de"));
+    }
+
+    // Leaving the box with a text that is in the list is no pick: the list keeps its order.
+    void fokusVerlustIstKeineAuswahl() {
+        Fenster w;
+        for (const char* a : {"www.1.de", "www.2.de"})
+            w.f.historyAnhaengen(a);
+        w.eingabe()->setEditText("www.2.de");
+        emit w.eingabe()->lineEdit()->editingFinished();
+        QTest::qWait(30);
+        QCOMPARE(w.f.history(), QStringList({"www.1.de", "www.2.de"}));
+    }
+
+    void leerEintragImAltText() {
+        Fenster w;
+        w.speicher.setzeStartup("alttext1", "[leer]");
+        w.speicher.setzeStartup("alttext3", "Klick!");
+        w.speicher.setzeStartup("alttext5", "hier");
+        w.f.standardAltTextLesen();
+        QCOMPARE(w.altText()->count(), 3);
+        QCOMPARE(w.altText()->currentText(), QString()); // filling the list sets no text
+        w.eingabe()->setEditText("www.a.b");
+        w.altText()->setEditText("Klick!");
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "Klick!"));
+        w.altText()->setEditText("[leer]");
+        QCOMPARE(w.altText()->currentText(), QString());
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
+        QCOMPARE(w.altText()->itemText(0), QString("[leer]"));
+        QCOMPARE(w.altText()->count(), 3);
+    }
+
+    void ausZwischenablage_data() {
+        QTest::addColumn<QString>("inhalt");
+        QTest::addColumn<bool>("altTextloeschen");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("zwischenablage");
+        QTest::addColumn<QStringList>("history");
+
+        QTest::newRow("Adresse") << "www.a.b" << false << "www.a.b"
+                                 << htmlLink("http://www.a.b", "Text") << QStringList{"www.a.b"};
+        QTest::newRow("Adresse, Alt-Text geloescht")
+            << "www.a.b" << true << "www.a.b" << htmlLink("http://www.a.b", "http://www.a.b")
+            << QStringList{"www.a.b"};
+        QTest::newRow("Adresse mit Leerzeichen")
+            << "  www.a.b " << false << "www.a.b" << htmlLink("http://www.a.b", "Text")
+            << QStringList{"www.a.b"};
+        const QString markup = htmlLink("http://x.y", "z");
+        QTest::newRow("Markup") << markup << false << markup << markup << QStringList{};
+    }
+    void ausZwischenablage() {
+        QFETCH(QString, inhalt);
+        QFETCH(bool, altTextloeschen);
+        QFETCH(QString, feld);
+        QFETCH(QString, zwischenablage);
+        QFETCH(QStringList, history);
+        Fenster w;
+        w.v.altTextloeschen = altTextloeschen;
+        w.altText()->setEditText("Text");
+        Fenster::zwischenablageSetzen(inhalt);
+        QTest::mouseClick(w.knopf("Command2"), Qt::LeftButton);
+        QCOMPARE(w.eingabe()->currentText(), feld);
+        QCOMPARE(Fenster::zwischenablage(), zwischenablage);
+        QCOMPARE(w.f.history(), history);
+    }
+
+    void ausZwischenablageOhneText() {
+        Fenster w;
+        w.eingabe()->setEditText("www.a.b");
+        auto* bild = new QMimeData;
+        bild->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        QApplication::clipboard()->setMimeData(bild);
+        QTest::mouseClick(w.knopf("Command2"), Qt::LeftButton);
+        QCOMPARE(w.eingabe()->currentText(), QString());
+        QCOMPARE(w.readyind()->text(), QString("Ungültiger URL"));
+        QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
+    }
+
+    void riesigerText() {
+        Fenster w;
+        Fenster::zwischenablageSetzen("http://" + QString(5'000'000, 'a'));
+        w.f.ausZwischenablage();
+        QCOMPARE(w.eingabe()->currentText().size(), Listenfeld::hoechstLaenge);
+        QCOMPARE(w.readyind()->text(), QString("HTML-Code bereit"));
+    }
+
+    void ablegen_data() {
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("auf eingabe") << "eingabe";
+        QTest::newRow("auf Command2") << "Command2";
+    }
+    void ablegen() {
+        QFETCH(QString, ziel);
+        Fenster w;
+        QWidget* zielWidget = w.f.findChild<QWidget*>(ziel);
+        auto fallenLassen = [&](QMimeData* daten) {
+            QDragEnterEvent rein(QPoint(5, 5), Qt::CopyAction, daten, Qt::LeftButton,
+                                 Qt::NoModifier);
+            QApplication::sendEvent(zielWidget, &rein);
+            const bool angenommen = rein.isAccepted();
+            QDropEvent fall(QPointF(5, 5), Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(zielWidget, &fall);
+            delete daten;
+            return angenommen;
+        };
+        auto text = [](const QString& t) {
+            auto* d = new QMimeData;
+            d->setText(t);
+            return d;
+        };
+
+        w.eingabe()->setEditText("www.c.d");
+        Fenster::zwischenablageSetzen("fremd");
+        QVERIFY(fallenLassen(text("www.a.b")));
+        QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
+        QCOMPARE(w.eingabe()->lineEdit()->cursorPosition(), 7);
+        QCOMPARE(w.f.history(), QStringList{"www.c.d"});
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
+
+        // Rejected text and data without text change nothing.
+        Fenster::zwischenablageSetzen("fremd");
+        fallenLassen(text("kein link"));
+        auto* datei = new QMimeData;
+        datei->setUrls({QUrl("file:///tmp/x")});
+        datei->removeFormat("text/plain");
+        QVERIFY(!fallenLassen(datei));
+        QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
+        QCOMPARE(w.f.history(), QStringList{"www.c.d"});
+        QCOMPARE(Fenster::zwischenablage(), QString("fremd"));
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"
