@@ -1,5 +1,7 @@
 #include "mainwindow/form1.h"
 #include "platform/qsettingsspeicher.h"
+#include "platform/qtmeldungen.h"
+#include "platform/x11fensterverwaltung.h"
 #include "settings/ablaeufe.h"
 #include "settings/globalevariablen.h"
 
@@ -10,8 +12,10 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(true);
 
     QSettingsSpeicher speicher;
+    QtMeldungen meldungen;
+    X11Fensterverwaltung fensterverwaltung;
     GlobaleVariablen variablen;
-    Form1 fenster(variablen, speicher);
+    Form1 fenster(variablen, speicher, meldungen, fensterverwaltung);
     Ablaeufe ablaeufe(fenster, variablen, speicher);
 
     ablaeufe.formLoad();

@@ -1,6 +1,7 @@
 #include "mainwindow/form1.h"
 
 #include "mainwindow/bilder.h"
+#include "mainwindow/fenstermodi.h"
 #include "mainwindow/listenfeld.h"
 #include "platform/einstellungsspeicher.h"
 #include "settings/linkstandards.h"
@@ -24,7 +25,6 @@ struct Lage {
 };
 
 constexpr int clientBreiteTwips = 2295;
-constexpr int clientHoeheTwips = 1815;
 
 // The window's font: a condensed sans, so that every caption fits the small
 // controls whole; 8 points scale with the screen's logical DPI.
@@ -45,8 +45,10 @@ QFont fensterSchrift() {
 
 const QString Form1::eigenesFormat = QStringLiteral("application/x-tarvo-linkgenerator");
 
-Form1::Form1(GlobaleVariablen& variablen, Einstellungsspeicher& speicher, QWidget* parent)
-    : QWidget(parent), v_(variablen), speicher_(speicher) {
+Form1::Form1(GlobaleVariablen& variablen, Einstellungsspeicher& speicher, Meldungen& meldungen,
+             Fensterverwaltung& fensterverwaltung, QWidget* parent)
+    : QWidget(parent), v_(variablen), speicher_(speicher), meldungen_(meldungen),
+      fensterverwaltung_(fensterverwaltung) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -116,7 +118,6 @@ void Form1::steuerelementeAnlegen() {
 
     // The large layout: the shrink button shows the way to the small one.
     command4_->hide();
-    command8_->hide();
     bereitAnzeigen(false);
 
     setTabOrder(eingabe_, altText_);
@@ -136,7 +137,10 @@ void Form1::steuerelementeAnlegen() {
         eingabe_->setFocus();
     });
     connect(command2_, &QPushButton::clicked, this, &Form1::ausZwischenablage);
-    connect(command6_, &QPushButton::clicked, this, &Form1::hilfeGewaehlt);
+    connect(command6_, &QPushButton::clicked, this, &Form1::hilfeZeigen);
+    connect(command3_, &QToolButton::clicked, this, &Form1::verkleinern);
+    connect(command4_, &QToolButton::clicked, this, &Form1::vergroessern);
+    mauszeigerlabel_->installEventFilter(this);
     connect(command5_, &QToolButton::clicked, this, &Form1::menueZeigen);
     connect(command8_, &QPushButton::clicked, this, &QWidget::close);
 
@@ -176,7 +180,7 @@ void Form1::geometrieAnwenden() {
     setzen(command1_, {0, 1560, 1620, 255});
     setzen(command6_, {1620, 1560, 345, 255});
     setzen(command5_, {1965, 1560, 330, 255});
-    setFixedSize(twipsZuPixel(clientBreiteTwips, dpiX), twipsZuPixel(clientHoeheTwips, dpiY));
+    setFixedSize(layoutGroesse(istKlein(), v_.captionSichtbar, dpiX, dpiY));
 }
 
 void Form1::menueAnlegen() {
@@ -190,9 +194,9 @@ void Form1::menueAnlegen() {
     connect(eintrag("optionenmnu", QStringLiteral("&Optionen")), &QAction::triggered, this,
             &Form1::optionenGewaehlt);
     connect(eintrag("hilfemnu", QStringLiteral("&Hilfe")), &QAction::triggered, this,
-            &Form1::hilfeGewaehlt);
+            &Form1::hilfeZeigen);
     connect(eintrag("infomnu", QStringLiteral("&Info")), &QAction::triggered, this,
-            &Form1::infoGewaehlt);
+            &Form1::infoZeigen);
 
     linkstandardsMenue_ = new QMenu(QStringLiteral("Linkstandards"), menu_);
     linkstandardsMenue_->setObjectName(QStringLiteral("linkstandardsMenue"));

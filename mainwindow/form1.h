@@ -10,7 +10,9 @@
 #include <functional>
 
 class Einstellungsspeicher;
+class Fensterverwaltung;
 class Listenfeld;
+class Meldungen;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -24,7 +26,8 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    Form1(GlobaleVariablen& variablen, Einstellungsspeicher& speicher, QWidget* parent = nullptr);
+    Form1(GlobaleVariablen& variablen, Einstellungsspeicher& speicher, Meldungen& meldungen,
+          Fensterverwaltung& fensterverwaltung, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The MIME format that marks the program's own clipboard writes.
@@ -66,6 +69,27 @@ public:
     QMenu* menu() const { return menu_; }
     QAction* watchClipboardAktion() const { return watchClipboardmnu_; }
 
+    // --- Window modes ---
+
+    // The small layout (Command3) and the large one (Command4); each applies the
+    // caption rule of captionmodus, leaves the window topmost and stores hoehe.
+    void verkleinern();
+    void vergroessern();
+    bool istKlein() const;
+    // Caption and frame shown (true) or hidden.
+    void captionSetzen(bool anzeigen);
+    // The always-on-top rule: topmost while onTop and vordergrundErlaubt hold;
+    // not topmost while a dialog is open.
+    void vordergrund();
+    // Places the outer top-left corner at the stored position.
+    void startPlatzieren(int x, int y);
+    // The outer top-left corner on the screen, in pixels.
+    QPoint position() const;
+
+    // The help box (Command6, "&Hilfe") and the About box ("&Info").
+    void hilfeZeigen();
+    void infoZeigen();
+
     // Called once when the window is about to close in any way, before it does.
     void setSchliessenBehandlung(std::function<void()> behandlung);
     // Runs the close handling unless it ran already; returns whether it ran now.
@@ -73,14 +97,13 @@ public:
 
 signals:
     void optionenGewaehlt();
-    void hilfeGewaehlt();
-    void infoGewaehlt();
     void konfigurierenGewaehlt();
     void zwischenablageUeberwachenGewaehlt();
     void beendenGewaehlt();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
@@ -98,9 +121,13 @@ private:
     void zwischenablageSchreiben(const QString& code);
     void bereitAnzeigen(bool bereit);
     void menueZeigen();
+    bool mauszeigerEreignis(QEvent* event);
+    void layoutAnwenden(bool klein);
 
     GlobaleVariablen& v_;
     Einstellungsspeicher& speicher_;
+    Meldungen& meldungen_;
+    Fensterverwaltung& fensterverwaltung_;
 
     QLabel* mauszeigerlabel_ = nullptr;
     QPushButton* command2_ = nullptr;
@@ -122,6 +149,9 @@ private:
     QAction* linkstandardsmnu_ = nullptr;
     QList<QAction*> konfigmnu_; // index 0 is "Konfigurieren...", then one per standard
     QAction* watchClipboardmnu_ = nullptr;
+
+    bool ziehen_ = false;
+    QPoint greif_; // grab point relative to the outer top-left corner
 
     QString aktuellerCode_;
     QString gewaehlterEintrag_;

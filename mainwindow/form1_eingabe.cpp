@@ -11,6 +11,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -226,6 +227,8 @@ bool Form1::ablegen(QEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* objekt, QEvent* event) {
+    if (objekt == mauszeigerlabel_)
+        return mauszeigerEreignis(event) || QWidget::eventFilter(objekt, event);
     if (objekt == eingabe_ || objekt == command2_)
         return ablegen(event) || QWidget::eventFilter(objekt, event);
 

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 const QString wahr = QStringLiteral("Wahr");
 const QString falsch = QStringLiteral("Falsch");
@@ -79,9 +81,17 @@ void Ablaeufe::formLoad() {
 
     for (const char* schluessel :
          {"captionmodus", "hotkey_toggle", "hotkey_keycode", "hotkey_modifikator", "iLinkerkennung",
-          "watchClipboard", "allowWatchClipboard", "altTextloeschen", "savePosition",
-          "anzeigeModus"})
+          "watchClipboard", "allowWatchClipboard", "altTextloeschen", "savePosition"})
         einstellungLesen(s_, v_, QLatin1String(schluessel));
+    const int altx = int16Lesen(startupLesen(s_, QStringLiteral("altx")), 0);
+    einstellungLesen(s_, v_, QStringLiteral("anzeigeModus"));
+    const int alty = int16Lesen(startupLesen(s_, QStringLiteral("alty")), 0);
+
+    if (startupLesen(s_, QStringLiteral("hoehe")) == QStringLiteral("klein"))
+        f_.verkleinern();
+    else
+        f_.vergroessern();
+    f_.startPlatzieren(altx, alty);
 
     const QString altText = startupLesen(s_, QStringLiteral("alttext"));
     if (!altText.isEmpty())
@@ -97,11 +107,22 @@ void Ablaeufe::formLoad() {
     v_.vordergrundErlaubt = true;
     f_.show();
     f_.eingabeFokussieren();
+    f_.vordergrund();
+}
+
+void Ablaeufe::positionSpeichern() {
+    const QPoint ecke = f_.position();
+    auto int16 = [](int wert) { return QString::number(std::clamp(wert, -32768, 32767)); };
+    startupSchreiben(s_, QStringLiteral("altx"), int16(ecke.x()));
+    startupSchreiben(s_, QStringLiteral("alty"), int16(ecke.y()));
 }
 
 void Ablaeufe::formQueryUnload() {
     if (v_.altTextloeschen)
         f_.altTextSetzen(QString());
+
+    if (v_.savePosition)
+        positionSpeichern();
 
     startupSchreiben(s_, QStringLiteral("altText"), f_.altTextText());
 

@@ -17,6 +17,9 @@ public:
     // Form_QueryUnload: writes the settings back and clears the crash marker.
     void formQueryUnload();
 
+    // Stores the window's outer top-left corner as altx and alty.
+    void positionSpeichern();
+
 private:
     Form1& f_;
     GlobaleVariablen& v_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/adressen.h"
 #include "settings/globalevariablen.h"
 
 class Einstellungsspeicher;
@@ -13,8 +14,7 @@ inline const QString abschnitt = QStringLiteral("Startup");
 inline const QString eingebauteUrlanfaenge = QStringLiteral("http://;https://;ftp://");
 inline const QString standardBildendungen = QStringLiteral(".jpg;.jpeg;.gif;.png");
 inline const QString standardUrlanfaenge = QStringLiteral("mailto:;ed2k://");
-inline const QString standardSmileybasisurl =
-    QStringLiteral("http://tarvo.example.org/sl/smileys/");
+inline const QString standardSmileybasisurl = Adressen::webserver + QStringLiteral("/sl/smileys/");
 inline const QString standardSmileyendung = QStringLiteral(".gif");
 } // namespace Ablage
 

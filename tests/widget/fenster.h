@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakes/fensterverwaltungfake.h"
+#include "fakes/meldungenfake.h"
 #include "fakes/speicherfake.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/listenfeld.h"
@@ -18,8 +20,10 @@
 // focused, with the clipboard emptied.
 struct Fenster {
     SpeicherFake speicher;
+    MeldungenFake meldungen;
+    FensterverwaltungFake wm;
     GlobaleVariablen v;
-    Form1 f{v, speicher};
+    Form1 f{v, speicher, meldungen, wm};
 
     Fenster() {
         eingebauteStandardsSchreiben(speicher);

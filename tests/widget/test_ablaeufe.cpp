@@ -6,10 +6,12 @@
 namespace {
 // A fresh program run on the given store: window, variables and sequences.
 struct Lauf {
+    MeldungenFake meldungen;
+    FensterverwaltungFake wm;
     GlobaleVariablen v;
     Form1 f;
     Ablaeufe a;
-    explicit Lauf(SpeicherFake& s) : f(v, s), a(f, v, s) { a.formLoad(); }
+    explicit Lauf(SpeicherFake& s) : f(v, s, meldungen, wm), a(f, v, s) { a.formLoad(); }
 };
 } // namespace
 
@@ -71,7 +73,9 @@ private slots:
         QStringList geschrieben;
         for (const QString& w : s.schreibvorgaenge)
             geschrieben.append(w.section('=', 0, 0));
-        QCOMPARE(geschrieben, QStringList({"altText",
+        QCOMPARE(geschrieben, QStringList({"altx",
+                                           "alty",
+                                           "altText",
                                            "hotkey_keycode",
                                            "hotkey_modifikator",
                                            "hotkey_toggle",

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the help box and the About box, lines joined by CR LF.
+QString hilfeTitel();
+QString hilfeText();
+QString infoTitel();
+QString infoText();

@@ -1,0 +1,144 @@
+#include "platform/x11fensterverwaltung.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+
+namespace {
+
+xcb_connection_t* verbindung() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* antwort =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    if (!antwort)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t a = antwort->atom;
+    std::free(antwort);
+    return a;
+}
+
+bool abgebildet(xcb_connection_t* c, xcb_window_t fenster) {
+    xcb_get_window_attributes_reply_t* attr =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenster), nullptr);
+    if (!attr)
+        return false;
+    const bool sichtbar = attr->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(attr);
+    return sichtbar;
+}
+
+// Asks the window manager to add or remove up to two _NET_WM_STATE atoms of a
+// mapped window. An unmapped window gets its states from Qt when it is mapped.
+void netWmState(QWidget* widget, bool setzen, const char* erster, const char* zweiter = nullptr) {
+    xcb_connection_t* c = verbindung();
+    if (!c || !widget->windowHandle())
+        return;
+    const xcb_window_t fenster = static_cast<xcb_window_t>(widget->windowHandle()->winId());
+    if (!abgebildet(c, fenster))
+        return;
+    const xcb_screen_t* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_client_message_event_t ereignis;
+    std::memset(&ereignis, 0, sizeof ereignis);
+    ereignis.response_type = XCB_CLIENT_MESSAGE;
+    ereignis.format = 32;
+    ereignis.window = fenster;
+    ereignis.type = atom(c, "_NET_WM_STATE");
+    ereignis.data.data32[0] = setzen ? 1 : 0; // _NET_WM_STATE_ADD / _REMOVE
+    ereignis.data.data32[1] = atom(c, erster);
+    ereignis.data.data32[2] = zweiter ? atom(c, zweiter) : 0;
+    ereignis.data.data32[3] = 1; // from an ordinary application
+    xcb_send_event(c, 0, bildschirm->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ereignis));
+    xcb_flush(c);
+}
+
+// The flag on the native window, without re-creating it (which QWidget's own
+// setWindowFlag would do for a visible window).
+void qtFlagSetzen(QWidget* widget, Qt::WindowType flag, bool an) {
+    if (QWindow* fenster = widget->windowHandle())
+        fenster->setFlag(flag, an);
+    else
+        widget->setWindowFlag(flag, an);
+}
+
+} // namespace
+
+X11Fensterverwaltung::X11Fensterverwaltung() {
+    if (verbindung())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11Fensterverwaltung::~X11Fensterverwaltung() {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool X11Fensterverwaltung::nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) {
+    if (!umrahmt_ || typ != "xcb_generic_event_t")
+        return false;
+    auto* ereignis = static_cast<xcb_generic_event_t*>(nachricht);
+    if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    auto* eigenschaft = reinterpret_cast<xcb_property_notify_event_t*>(ereignis);
+    QWindow* handle = umrahmt_->windowHandle();
+    xcb_connection_t* c = verbindung();
+    if (!handle || !c || eigenschaft->window != static_cast<xcb_window_t>(handle->winId()) ||
+        eigenschaft->atom != atom(c, "_NET_FRAME_EXTENTS"))
+        return false;
+
+    xcb_get_property_reply_t* antwort = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, eigenschaft->window, eigenschaft->atom, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    if (antwort && xcb_get_property_value_length(antwort) == 16) {
+        const auto* rand = static_cast<const quint32*>(xcb_get_property_value(antwort));
+        // left, right, top, bottom
+        handle->setPosition(ecke_ + QPoint(int(rand[0]), int(rand[2])));
+    }
+    std::free(antwort);
+    umrahmt_.clear();
+    return false;
+}
+
+void X11Fensterverwaltung::obenHalten(QWidget* fenster, bool oben) {
+    qtFlagSetzen(fenster, Qt::WindowStaysOnTopHint, oben);
+    netWmState(fenster, oben, "_NET_WM_STATE_ABOVE");
+}
+
+void X11Fensterverwaltung::rahmenZeigen(QWidget* fenster, bool zeigen) {
+    // Qt keeps a caption whenever a caption hint is set, frameless or not: the
+    // hints go with the caption.
+    constexpr Qt::WindowFlags rahmen =
+        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    QWindow* handle = fenster->windowHandle();
+    const Qt::WindowFlags vorher = handle ? handle->flags() : fenster->windowFlags();
+    const Qt::WindowFlags nachher = zeigen ? (vorher & ~Qt::FramelessWindowHint) | rahmen
+                                           : (vorher & ~rahmen) | Qt::FramelessWindowHint;
+    if (vorher == nachher)
+        return;
+    if (!handle) {
+        fenster->setWindowFlags(nachher);
+        return;
+    }
+    // The window manager keeps the client where it is and grows or shrinks the
+    // frame around it; the outer corner is put back when the new frame extents
+    // arrive.
+    if (fenster->isVisible() && verbindung()) {
+        umrahmt_ = fenster;
+        ecke_ = fenster->frameGeometry().topLeft();
+    }
+    handle->setFlags(nachher);
+}
+
+void X11Fensterverwaltung::taskleisteZeigen(QWidget* fenster, bool zeigen) {
+    netWmState(fenster, !zeigen, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/fensterverwaltung.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+// Window-manager states through Qt's window flags and, on X11, EWMH client
+// messages to the root window, so that a state is applied again even when Qt
+// believes it is set already (the user may have changed it in the window
+// manager's menu). Off X11 only the Qt flags are used.
+class X11Fensterverwaltung : public Fensterverwaltung, public QAbstractNativeEventFilter {
+public:
+    X11Fensterverwaltung();
+    ~X11Fensterverwaltung() override;
+
+    void obenHalten(QWidget* fenster, bool oben) override;
+    void rahmenZeigen(QWidget* fenster, bool zeigen) override;
+    void taskleisteZeigen(QWidget* fenster, bool zeigen) override;
+
+    bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr* ergebnis) override;
+
+private:
+    // A window whose frame was just switched: when the window manager announces
+    // the new frame extents, the client goes where the outer corner stays put.
+    QPointer<QWidget> umrahmt_;
+    QPoint ecke_;
+};

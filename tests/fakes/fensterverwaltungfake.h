@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/fensterverwaltung.h"
+
+#include <QStringList>
+
+// Records the window-manager states as they were last set.
+class FensterverwaltungFake : public Fensterverwaltung {
+public:
+    void obenHalten(QWidget*, bool wert) override {
+        oben = wert;
+        aufrufe.append(wert ? "oben" : "normal");
+    }
+    void rahmenZeigen(QWidget*, bool wert) override {
+        rahmen = wert;
+        aufrufe.append(wert ? "rahmen" : "ohne Rahmen");
+    }
+    void taskleisteZeigen(QWidget*, bool wert) override {
+        taskleiste = wert;
+        aufrufe.append(wert ? "taskleiste" : "keine Taskleiste");
+    }
+
+    bool oben = false;
+    bool rahmen = true;
+    bool taskleiste = true;
+    QStringList aufrufe;
+};

@@ -1,0 +1,215 @@
+#include "fenster.h"
+#include "mainwindow/fenstermodi.h"
+#include "mainwindow/hilfetexte.h"
+
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QtTest>
+
+class TestFenstermodi : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionRegel_data() {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("klein");
+        QTest::addColumn<bool>("gross");
+        QTest::newRow("0 immer") << 0 << true << true;
+        QTest::newRow("1 wenn vergroessert") << 1 << false << true;
+        QTest::newRow("2 wenn verkleinert") << 2 << true << false;
+        QTest::newRow("3 nie") << 3 << false << false;
+        QTest::newRow("4 wie nie") << 4 << false << false;
+        QTest::newRow("-1 wie nie") << -1 << false << false;
+    }
+    void captionRegel() {
+        QFETCH(int, modus);
+        QFETCH(bool, klein);
+        QFETCH(bool, gross);
+        QCOMPARE(captionFuerLayout(true, modus), klein);
+        QCOMPARE(captionFuerLayout(false, modus), gross);
+    }
+
+    void groessen_data() {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<bool>("klein");
+        QTest::addColumn<bool>("mitCaption");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("96 gross") << 96.0 << false << true << QSize(153, 121);
+        QTest::newRow("96 gross ohne Caption") << 96.0 << false << false << QSize(153, 121);
+        QTest::newRow("96 klein") << 96.0 << true << true << QSize(153, 17);
+        QTest::newRow("96 klein ohne Caption") << 96.0 << true << false << QSize(177, 17);
+        // 144 DPI: 2295 * 0.1 = 229.5 and 255 * 0.1 = 25.5 round half to even.
+        QTest::newRow("144 gross") << 144.0 << false << true << QSize(230, 182);
+        QTest::newRow("144 klein") << 144.0 << true << true << QSize(230, 26);
+        QTest::newRow("144 klein ohne Caption") << 144.0 << true << false << QSize(266, 26);
+    }
+    void groessen() {
+        QFETCH(double, dpi);
+        QFETCH(bool, klein);
+        QFETCH(bool, mitCaption);
+        QFETCH(QSize, groesse);
+        QCOMPARE(layoutGroesse(klein, mitCaption, dpi, dpi), groesse);
+    }
+
+    void hilfeText() {
+        const QStringList zeilen = ::hilfeText().split("\r\n");
+        QCOMPARE(zeilen.size(), 13);
+        QCOMPARE(hilfeTitel(), QString("Hilfe zu Tarvo Linkgenerator"));
+        QCOMPARE(zeilen[0], QString("Mit diesem Programm lassen sich ganz einfach HTML-konforme "
+                                    "Links erzeugen, die sich"));
+        QVERIFY(zeilen[1].endsWith("einfügen lassen."));
+        QVERIFY(
+            zeilen[3].startsWith("werden - entweder als vollständiger Link (also z.B. http://"));
+        QVERIFY(zeilen[3].endsWith("/computer)"));
+        QVERIFY(zeilen[4].startsWith("oder als Kurzversion (z.B. www."));
+        QVERIFY(zeilen[4].endsWith("/computer). Daraus wird folgender Code erzeugt:"));
+        // Line 6 is what the default standard makes of the example address.
+        const QString beispiel = zeilen[3].section("z.B. ", 1).chopped(1);
+        QCOMPARE(zeilen[5], htmlLink(beispiel, beispiel));
+        QCOMPARE(zeilen[4].section("z.B. ", 1).section(")", 0, 0), QString(beispiel).mid(7));
+        QCOMPARE(zeilen[9], QString("Über die \"Dreiecksbuttons\" läßt sich das Programm "
+                                    "verkleinern bzw. vergrößern."));
+        QCOMPARE(zeilen[12], QString("Bei einem Bild wird ein Imagetag erzeugt."));
+    }
+
+    void infoText() {
+        QCOMPARE(infoTitel(), QString("Info über Tarvo Linkgenerator 2.1"));
+        const QStringList zeilen = ::infoText().split("\r\n");
+        QCOMPARE(zeilen.size(), 15);
+        QCOMPARE(zeilen[0], QString("Tarvo Linkgenerator 2.1"));
+        QCOMPARE(zeilen[2], QString("aktuelle Versionen gibts bei"));
+        QVERIFY(zeilen[3].startsWith("http://"));
+        QVERIFY(zeilen[6].startsWith("eMail: "));
+        for (int leer : {1, 4, 7, 8, 9, 10, 11})
+            QVERIFY2(zeilen[leer].isEmpty(), qPrintable(QString::number(leer + 1)));
+        QVERIFY(zeilen[12].endsWith("für"));
+        QCOMPARE(zeilen[13], QString("seine Ideen und Vorschläge,"));
+    }
+
+    void hilfeUndInfoKaesten() {
+        Fenster w;
+        w.meldungen.antworten = {Meldungen::Antwort::Ok, Meldungen::Antwort::Ok,
+                                 Meldungen::Antwort::Ok};
+        QTest::mouseClick(w.knopf("Command6"), Qt::LeftButton);
+        w.aktion("hilfemnu")->trigger();
+        w.aktion("infomnu")->trigger();
+        QCOMPARE(w.meldungen.gezeigt.size(), 3);
+        QCOMPARE(w.meldungen.gezeigt[0].titel, hilfeTitel());
+        QCOMPARE(w.meldungen.gezeigt[0].text, ::hilfeText());
+        QCOMPARE(w.meldungen.gezeigt[0].symbol, Meldungen::Symbol::Frage);
+        QCOMPARE(w.meldungen.gezeigt[1].text, w.meldungen.gezeigt[0].text);
+        QCOMPARE(w.meldungen.gezeigt[2].titel, infoTitel());
+        QCOMPARE(w.meldungen.gezeigt[2].symbol, Meldungen::Symbol::Information);
+        QCOMPARE(w.meldungen.gezeigt[2].knoepfe, Meldungen::Knoepfe::Ok);
+    }
+
+    void layoutsWechseln_data() {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<QSize>("klein");
+        QTest::addColumn<bool>("rahmenKlein");
+        QTest::addColumn<bool>("rahmenGross");
+        QTest::newRow("immer") << 0 << QSize(153, 17) << true << true;
+        QTest::newRow("wenn vergroessert") << 1 << QSize(177, 17) << false << true;
+        QTest::newRow("wenn verkleinert") << 2 << QSize(153, 17) << true << false;
+        QTest::newRow("nie") << 3 << QSize(177, 17) << false << false;
+    }
+    void layoutsWechseln() {
+        QFETCH(int, modus);
+        QFETCH(QSize, klein);
+        QFETCH(bool, rahmenKlein);
+        QFETCH(bool, rahmenGross);
+        Fenster w;
+        w.v.captionmodus = modus;
+        w.v.onTop = false;
+        w.v.vordergrundErlaubt = true;
+        auto* command3 = w.f.findChild<QToolButton*>("Command3");
+        auto* command4 = w.f.findChild<QToolButton*>("Command4");
+        QTest::mouseClick(command3, Qt::LeftButton);
+        QCOMPARE(w.f.size(), klein);
+        QCOMPARE(w.wm.rahmen, rahmenKlein);
+        QCOMPARE(w.v.captionSichtbar, rahmenKlein);
+        QVERIFY(w.wm.oben); // topmost after the size change even with onTop off
+        QCOMPARE(w.speicher.startup("hoehe"), QString("klein"));
+        QVERIFY(w.f.istKlein());
+        QVERIFY(command4->isVisible() && !command3->isVisible());
+        // "X" is in view only when the small window has no caption.
+        QCOMPARE(w.f.rect().contains(w.knopf("Command8")->geometry()), !rahmenKlein);
+
+        w.wm.oben = false;
+        QTest::mouseClick(command4, Qt::LeftButton);
+        QCOMPARE(w.f.size(), QSize(153, 121));
+        QCOMPARE(w.wm.rahmen, rahmenGross);
+        QVERIFY(w.wm.oben);
+        QCOMPARE(w.speicher.startup("hoehe"), QString("gross"));
+        QVERIFY(!w.f.istKlein());
+        QVERIFY(!w.f.rect().contains(w.knopf("Command8")->geometry()));
+    }
+
+    void vordergrund_data() {
+        QTest::addColumn<bool>("onTop");
+        QTest::addColumn<bool>("erlaubt");
+        QTest::addColumn<QStringList>("aufrufe");
+        QTest::newRow("oben") << true << true << QStringList{"oben"};
+        QTest::newRow("Dialog offen") << true << false << QStringList{"normal"};
+        QTest::newRow("onTop aus, Dialog offen") << false << false << QStringList{"normal"};
+        QTest::newRow("onTop aus") << false << true << QStringList{};
+    }
+    void vordergrund() {
+        QFETCH(bool, onTop);
+        QFETCH(bool, erlaubt);
+        QFETCH(QStringList, aufrufe);
+        Fenster w;
+        w.v.onTop = onTop;
+        w.v.vordergrundErlaubt = erlaubt;
+        w.wm.aufrufe.clear();
+        w.f.vordergrund();
+        QCOMPARE(w.wm.aufrufe, aufrufe);
+    }
+
+    void rechtsklickBeendet_data() {
+        QTest::addColumn<bool>("rechtsklickquits");
+        QTest::newRow("an") << true;
+        QTest::newRow("aus") << false;
+    }
+    void rechtsklickBeendet() {
+        QFETCH(bool, rechtsklickquits);
+        Fenster w;
+        w.v.rechtsklickquits = rechtsklickquits;
+        int geschlossen = 0;
+        w.f.setSchliessenBehandlung([&] { ++geschlossen; });
+        auto* label = w.f.findChild<QLabel*>("mauszeigerlabel");
+        QTest::mouseClick(label, Qt::RightButton, {}, QPoint(2, 2));
+        QCOMPARE(geschlossen, rechtsklickquits ? 1 : 0);
+        QCOMPARE(w.f.isVisible(), !rechtsklickquits);
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(geschlossen, rechtsklickquits ? 1 : 0);
+    }
+
+    void ziehenVerschiebt() {
+        Fenster w;
+        auto* label = w.f.findChild<QLabel*>("mauszeigerlabel");
+        w.f.move(100, 100);
+        const QPoint start = w.f.position();
+        const QPoint griff(5, 5);
+        QTest::mousePress(label, Qt::LeftButton, {}, griff);
+        QCursor::setPos(label->mapToGlobal(griff) + QPoint(-130, 40));
+        QMouseEvent bewegt(QEvent::MouseMove, QPointF(griff), label->mapToGlobal(QPointF(griff)),
+                           Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &bewegt);
+        QTest::mouseRelease(label, Qt::LeftButton, {}, griff);
+        QCOMPARE(w.f.position(), start + QPoint(-130, 40));
+
+        // Two buttons pressed at once start no drag.
+        const QPoint danach = w.f.position();
+        QMouseEvent beide(QEvent::MouseButtonPress, QPointF(griff),
+                          label->mapToGlobal(QPointF(griff)), Qt::LeftButton,
+                          Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &beide);
+        QCursor::setPos(QCursor::pos() + QPoint(50, 50));
+        QApplication::sendEvent(label, &bewegt);
+        QCOMPARE(w.f.position(), danach);
+    }
+};
+
+QTEST_MAIN(TestFenstermodi)
+#include "test_fenstermodi.moc"
