@@ -144,8 +144,9 @@ void Form1::steuerelementeAnlegen() {
     connect(command5_, &QToolButton::clicked, this, &Form1::menueZeigen);
     connect(command8_, &QPushButton::clicked, this, &QWidget::close);
 
-    eingabe_->lineEdit()->installEventFilter(this);
-    altText_->lineEdit()->installEventFilter(this);
+    // Keys reach the box that has the focus, which hands them to its editor
+    // directly, past any filter on the editor.
+    altText_->installEventFilter(this);
 
     // Drops are handled by hand: the boxes' own editor would insert the text.
     eingabe_->lineEdit()->setAcceptDrops(false);

@@ -229,11 +229,10 @@ bool Form1::ablegen(QEvent* event) {
 bool Form1::eventFilter(QObject* objekt, QEvent* event) {
     if (objekt == mauszeigerlabel_)
         return mauszeigerEreignis(event) || QWidget::eventFilter(objekt, event);
-    if (objekt == eingabe_ || objekt == command2_)
-        return ablegen(event) || QWidget::eventFilter(objekt, event);
+    if ((objekt == eingabe_ || objekt == command2_) && ablegen(event))
+        return true;
 
-    if (event->type() == QEvent::KeyPress &&
-        (objekt == eingabe_->lineEdit() || objekt == altText_->lineEdit())) {
+    if (event->type() == QEvent::KeyPress && (objekt == eingabe_ || objekt == altText_)) {
         const int taste = static_cast<QKeyEvent*>(event)->key();
         // The key goes on to the box unchanged.
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Escape)

@@ -52,7 +52,7 @@ private slots:
             Lauf lauf(s);
             for (const char* a : {"www.1.de", "www.2.de", "www.3.de"}) {
                 lauf.f.eingabeTextSetzen(a);
-                QTest::keyClick(lauf.f.findChild<Listenfeld*>("eingabe")->lineEdit(),
+                QTest::keyClick(lauf.f.findChild<Listenfeld*>("eingabe"),
                                 Qt::Key_Return);
             }
             lauf.f.altTextSetzen("Mein Text");

@@ -80,7 +80,7 @@ private slots:
         w.eingabe()->setEditText("www.a.b");
         QTest::keyClicks(w.altText()->lineEdit(), "Klick");
         Fenster::zwischenablageSetzen("fremd");
-        QTest::keyClick(w.altText()->lineEdit(), Qt::Key(taste));
+        QTest::keyClick(w.altText(), Qt::Key(taste));
         QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "Klick"));
         QCOMPARE(w.f.history(), QStringList{"www.a.b"});
         QCOMPARE(w.eingabe()->currentText(), QString());
@@ -111,7 +111,7 @@ private slots:
         Fenster w;
         w.eingabe()->setEditText(eingabe);
         Fenster::zwischenablageSetzen("wertvoll");
-        QTest::keyClick(w.eingabe()->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(w.eingabe(), Qt::Key_Return);
         QCOMPARE(Fenster::zwischenablage(), QString("wertvoll"));
         QCOMPARE(w.eingabe()->currentText(), QString());
         QCOMPARE(w.f.history(), eingabe.isEmpty() ? QStringList{} : QStringList{eingabe});
@@ -124,16 +124,16 @@ private slots:
         for (const char* a :
              {"www.1.de", "www.2.de", "www.3.de", "www.4.de", "www.5.de", "www.6.de"}) {
             w.eingabe()->setEditText(a);
-            QTest::keyClick(w.eingabe()->lineEdit(), Qt::Key_Return);
+            QTest::keyClick(w.eingabe(), Qt::Key_Return);
         }
         QCOMPARE(w.f.history(),
                  QStringList({"www.6.de", "www.5.de", "www.4.de", "www.3.de", "www.2.de"}));
         w.eingabe()->setEditText("www.4.de");
-        QTest::keyClick(w.eingabe()->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(w.eingabe(), Qt::Key_Return);
         QCOMPARE(w.f.history(),
                  QStringList({"www.4.de", "www.6.de", "www.5.de", "www.3.de", "www.2.de"}));
         w.eingabe()->setEditText("WWW.4.DE");
-        QTest::keyClick(w.eingabe()->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(w.eingabe(), Qt::Key_Return);
         QCOMPARE(w.f.history().first(), QString("WWW.4.DE"));
         QCOMPARE(w.f.history().size(), 5);
     }

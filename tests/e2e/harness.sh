@@ -1,0 +1,750 @@
+# shellcheck shell=bash
+# End-to-end harness: drives the real program on a private Xvfb display with
+# openbox as window manager, the way a user would (keyboard through XTEST, the
+# CLIPBOARD selection through xclip).
+#
+# Source it at the top of a test script, then:
+#   e2e_start_x; e2e_start_app; e2e_type ...; e2e_wait_clip ...; e2e_pass
+#
+# Every test runs in its own Xvfb (a free display chosen by the server) and its
+# own temporary XDG directories, so tests can run in parallel and never touch
+# the user's desktop, clipboard or settings. An EXIT trap tears everything down
+# whatever happens; a test ends with `PASS <name>` or `FAIL <name>: <reason>`.
+#
+# Environment:
+#   TARVO_BIN         program to test (default: build/tarvo-linkgenerator in the repo)
+#   E2E_TIMEOUT       deadline in whole seconds for each wait (default 10; the
+#                     program's window gets twice that)
+#   E2E_ARTIFACT_DIR  where a failing test leaves a screenshot, logs and the
+#                     settings file (default: nowhere)
+#   E2E_VERBOSE=1     log every step to stderr
+
+set -Eeuo pipefail
+
+# xdotool type turns text into keysyms through the locale, and Qt warns about
+# (and works around) any non-UTF-8 locale; pin one so results do not depend on
+# the developer's shell.
+export LC_ALL=C.UTF-8
+
+E2E_REPO=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+E2E_NAME=${E2E_NAME:-$(basename "$0" .sh)}
+case $E2E_NAME in
+    e2e_*) ;;
+    *) E2E_NAME=e2e_${E2E_NAME#test_} ;;
+esac
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+E2E_TITLE='Tarvo Linkgenerator 2.1'
+E2E_SETTINGS_APP=TarvoLinkGenerator
+
+E2E_TMP=
+E2E_DISPLAY=
+E2E_WID=
+E2E_CLIP=
+E2E_SETTING=
+E2E_SETTINGS_FILE=
+
+_E2E_MAIN_PID=$BASHPID
+_E2E_START_US=${EPOCHREALTIME//[!0-9]/}
+_E2E_XVFB_PID=
+_E2E_WM_PID=
+_E2E_APP_PID=
+_E2E_APP_RUNS=0
+_E2E_APP_RC=
+_E2E_EXTRA_PIDS=()
+_E2E_CLIP_SEQ=0
+_E2E_ASSERTS=0
+_E2E_PASSED=
+_E2E_REPORTED=
+_E2E_DIAGNOSED=
+_E2E_EXITING=
+_E2E_ERR_CMD=
+_E2E_ERR_RC=
+_E2E_ERR_FILE=
+_E2E_ERR_LINE=
+_E2E_ERR_FUNC=
+_E2E_NOW=0
+
+# ---------------------------------------------------------------------------
+# Reporting
+
+e2e_log() {
+    [ "${E2E_VERBOSE:-}" = 1 ] || return 0
+    local now=${EPOCHREALTIME//[!0-9]/} ms
+    ms=$(( (now - _E2E_START_US) / 1000 ))
+    printf '[%s +%d.%03ds] %s\n' "$E2E_NAME" $((ms / 1000)) $((ms % 1000)) "$*" >&2
+}
+
+# A value in single quotes with control characters made visible, so that a
+# trailing newline or a tab in a mismatch is not invisible in the report.
+_e2e_show() {
+    local s=$1
+    s=${s//$'\n'/\\n}
+    s=${s//$'\t'/\\t}
+    s=${s//$'\r'/\\r}
+    printf "'%s'" "$s"
+}
+
+# Ends the test as failed. Inside a subshell (e.g. $(...)) it only ends that
+# subshell; the caller then fails in turn.
+e2e_fail() {
+    local msg="$*" last=$(( ${#FUNCNAME[@]} - 1 ))
+    # Where in the test script it happened: the outermost frame.
+    if [ "$last" -ge 1 ]; then
+        msg+=" (at $(basename "${BASH_SOURCE[$last]}"):${BASH_LINENO[$((last - 1))]})"
+    fi
+    # Already tearing down: report, but let the cleanup finish.
+    if [ -n "$_E2E_EXITING" ]; then
+        echo "e2e: $msg" >&2
+        return 1
+    fi
+    if [ "$BASHPID" != "$_E2E_MAIN_PID" ]; then
+        printf 'FAIL %s: %s\n' "$E2E_NAME" "$msg"
+        exit 1
+    fi
+    set +e
+    if [ -z "$_E2E_REPORTED" ]; then
+        _E2E_REPORTED=1
+        printf 'FAIL %s: %s\n' "$E2E_NAME" "$msg"
+        _e2e_diagnose
+    fi
+    exit 1
+}
+
+# Ends the test as passed. A test that checked nothing has not passed.
+e2e_pass() {
+    if [ "$_E2E_ASSERTS" -eq 0 ]; then
+        e2e_fail "the test made no assertion"
+    fi
+    _E2E_PASSED=1
+    exit 0
+}
+
+e2e_assert_eq() {  # ACTUAL EXPECTED [WHAT]
+    local actual=$1 expected=$2 what=${3:-value}
+    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    [ "$actual" = "$expected" ] ||
+        e2e_fail "$what is $(_e2e_show "$actual"), expected $(_e2e_show "$expected")"
+}
+
+# Leaves what is needed to understand a failure: the program's output on
+# stderr and, with E2E_ARTIFACT_DIR, a screenshot, all logs and the settings.
+_e2e_diagnose() {
+    [ -z "$_E2E_DIAGNOSED" ] || return 0
+    _E2E_DIAGNOSED=1
+    [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ] || return 0
+    if [ -s "$E2E_TMP/app.log" ]; then
+        echo "--- program output (last 30 lines) ---" >&2
+        tail -n 30 "$E2E_TMP/app.log" | sed 's/^/  | /' >&2
+    fi
+    if [ -n "${E2E_ARTIFACT_DIR:-}" ] && mkdir -p "$E2E_ARTIFACT_DIR" 2>/dev/null; then
+        if [ -n "$_E2E_XVFB_PID" ] && _e2e_alive "$_E2E_XVFB_PID"; then
+            e2e_screenshot "$E2E_ARTIFACT_DIR/screenshot.png" >/dev/null 2>&1 || true
+        fi
+        local f
+        for f in app.log openbox.log xvfb.log xclip.log; do
+            [ -f "$E2E_TMP/$f" ] && cp "$E2E_TMP/$f" "$E2E_ARTIFACT_DIR/$f"
+        done
+        [ -n "$E2E_SETTINGS_FILE" ] && [ -f "$E2E_SETTINGS_FILE" ] &&
+            cp "$E2E_SETTINGS_FILE" "$E2E_ARTIFACT_DIR/"
+        echo "artifacts: $E2E_ARTIFACT_DIR" >&2
+    fi
+}
+
+# Remembers where a command failed; with set -e the test ends right after.
+# Kept cheap: it also runs in subshells, on commands polled in a loop.
+_e2e_on_err() {
+    [ "$BASHPID" = "$_E2E_MAIN_PID" ] || return 0
+    local last=$(( ${#FUNCNAME[@]} - 1 ))
+    _E2E_ERR_RC=$1
+    _E2E_ERR_CMD=$2
+    _E2E_ERR_FILE=${BASH_SOURCE[$last]}
+    _E2E_ERR_LINE=${BASH_LINENO[$((last - 1))]}
+    _E2E_ERR_FUNC=
+    [ "$last" -le 1 ] || _E2E_ERR_FUNC=${FUNCNAME[1]}
+}
+
+# "test.sh:12: <that line of the script>", and the command inside a helper
+# when it failed there (at the top level, bash only knows a helper's last
+# command, so the script's own line is the one to show).
+_e2e_err_report() {
+    local text
+    text=$(sed -n "${_E2E_ERR_LINE}p" "$_E2E_ERR_FILE" 2>/dev/null) || text=
+    text=${text#"${text%%[![:space:]]*}"}
+    [ -n "$text" ] || text=$_E2E_ERR_CMD
+    printf '%s:%s: %s' "$(basename "$_E2E_ERR_FILE")" "$_E2E_ERR_LINE" "$text"
+    [ -z "$_E2E_ERR_FUNC" ] || printf ' (in %s: %s)' "$_E2E_ERR_FUNC" "$_E2E_ERR_CMD"
+}
+
+_e2e_on_exit() {
+    local rc=$?
+    [ "$BASHPID" = "$_E2E_MAIN_PID" ] || return "$rc"
+    set +e
+    trap - ERR
+    trap '' INT TERM HUP
+    _E2E_EXITING=1
+    if [ "$rc" -eq 0 ] && [ -z "$_E2E_PASSED" ]; then
+        rc=1
+        _E2E_REPORTED=1
+        printf 'FAIL %s: the script ended without e2e_pass\n' "$E2E_NAME"
+    elif [ "$rc" -ne 0 ] && [ -z "$_E2E_REPORTED" ]; then
+        _E2E_REPORTED=1
+        if [ -n "$_E2E_ERR_CMD" ]; then
+            printf 'FAIL %s: command failed with status %s at %s\n' \
+                "$E2E_NAME" "$_E2E_ERR_RC" "$(_e2e_err_report)"
+        else
+            printf 'FAIL %s: ended with status %s\n' "$E2E_NAME" "$rc"
+        fi
+        _e2e_diagnose
+    fi
+    _e2e_cleanup
+    [ "$rc" -eq 0 ] && printf 'PASS %s\n' "$E2E_NAME"
+    exit "$rc"
+}
+
+trap '_e2e_on_err $? "$BASH_COMMAND"' ERR
+trap _e2e_on_exit EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# ---------------------------------------------------------------------------
+# Time and polling
+
+_e2e_now() { _E2E_NOW=$(( ${EPOCHREALTIME//[!0-9]/} / 1000 )); }
+
+_e2e_ms() {  # SECONDS (may have a fraction) -> milliseconds on stdout
+    local s=$1 i f=
+    i=${s%%.*}
+    [[ $s == *.* ]] && f=${s#*.}
+    f=${f}000
+    echo $(( 10#${i:-0} * 1000 + 10#${f:0:3} ))
+}
+
+# Runs CMD until it succeeds or the deadline passes; quiet on timeout.
+_e2e_poll() {  # SECONDS CMD...
+    local deadline
+    _e2e_now
+    deadline=$(( _E2E_NOW + $(_e2e_ms "$1") ))
+    shift
+    while :; do
+        "$@" && return 0
+        _e2e_now
+        [ "$_E2E_NOW" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# e2e_wait_for [--timeout SECONDS] CMD...
+# Polls CMD until it succeeds; returns 1 (with a message on stderr) when the
+# deadline passes first.
+e2e_wait_for() {
+    local timeout=$E2E_TIMEOUT
+    if [ "${1-}" = --timeout ]; then
+        timeout=$2
+        shift 2
+    fi
+    _e2e_poll "$timeout" "$@" && return 0
+    echo "e2e_wait_for: timed out after ${timeout}s waiting for: $*" >&2
+    return 1
+}
+
+# ---------------------------------------------------------------------------
+# Processes
+
+# A process of ours that has not ended. Bash reaps its children on its own, but
+# a zombie must not count as running in the short window before it does.
+_e2e_alive() {
+    local pid=$1 line
+    kill -0 "$pid" 2>/dev/null || return 1
+    [ -r "/proc/$pid/status" ] || return 0
+    while IFS= read -r line; do
+        case $line in
+            State:*Z*|State:*X*) return 1 ;;
+            State:*) return 0 ;;
+        esac
+    done <"/proc/$pid/status"
+    return 0
+}
+
+_e2e_dead() { ! _e2e_alive "$1"; }
+
+# Ends one of our processes: SIGTERM, then SIGKILL after a deadline; reaps it.
+_e2e_reap() {  # PID [SECONDS]
+    local pid=$1
+    if _e2e_alive "$pid"; then
+        kill -TERM "$pid" 2>/dev/null || true
+        if ! _e2e_poll "${2:-5}" _e2e_dead "$pid"; then
+            echo "e2e: process $pid ignored SIGTERM, killing it" >&2
+            kill -KILL "$pid" 2>/dev/null || true
+            _e2e_poll 5 _e2e_dead "$pid" || true
+        fi
+    fi
+    wait "$pid" 2>/dev/null || true
+}
+
+# Lets a test hand a background process of its own to the cleanup.
+e2e_track_pid() { _E2E_EXTRA_PIDS+=("$1"); }
+
+_e2e_cleanup() {
+    local pid
+    if [ -n "$_E2E_APP_PID" ]; then
+        _e2e_reap "$_E2E_APP_PID"
+        _E2E_APP_PID=
+    fi
+    for pid in "${_E2E_EXTRA_PIDS[@]}"; do
+        _e2e_reap "$pid"
+    done
+    _E2E_EXTRA_PIDS=()
+    if [ -n "$_E2E_WM_PID" ]; then
+        _e2e_reap "$_E2E_WM_PID"
+        _E2E_WM_PID=
+    fi
+    # Last, so that every client above ends through its own close, not an
+    # I/O error; SIGTERM lets Xvfb remove its lock file and socket.
+    if [ -n "$_E2E_XVFB_PID" ]; then
+        _e2e_reap "$_E2E_XVFB_PID"
+        _E2E_XVFB_PID=
+    fi
+    if [ -n "$E2E_TMP" ] && [ -d "$E2E_TMP" ]; then
+        rm -rf "$E2E_TMP"
+    fi
+}
+
+_e2e_need() {
+    local tool missing=()
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] ||
+        e2e_fail "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)"
+}
+
+# ---------------------------------------------------------------------------
+# X server and window manager
+
+_e2e_display_ready() {
+    local line
+    [ -s "$E2E_TMP/displayfd" ] || {
+        _e2e_alive "$_E2E_XVFB_PID" || return 0
+        return 1
+    }
+    IFS= read -r line <"$E2E_TMP/displayfd" || return 1
+    [[ $line =~ ^[0-9]+$ ]]
+}
+
+_e2e_wm_ready() {
+    local out check
+    _e2e_alive "$_E2E_WM_PID" || return 0
+    out=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) || return 1
+    [[ $out =~ window\ id\ \#\ (0x[0-9a-fA-F]+) ]] || return 1
+    check=${BASH_REMATCH[1]}
+    # The property can outlive a window manager; its check window cannot.
+    xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'
+}
+
+# Our own openbox configuration, so that the system's defaults (desktop
+# switching, A-Escape lowering the window, ...) cannot take keys meant for the
+# program. A-F4 closes the active window the normal way (WM_DELETE_WINDOW).
+_e2e_write_openbox_rc() {
+    cat >"$1" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus>
+    <focusNew>yes</focusNew>
+    <followMouse>no</followMouse>
+  </focus>
+  <placement><policy>Smart</policy></placement>
+  <desktops><number>1</number></desktops>
+  <keyboard>
+    <keybind key="A-F4"><action name="Close"/></keybind>
+  </keyboard>
+  <mouse>
+    <context name="Client">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+    <context name="Titlebar">
+      <mousebind button="Left" action="Press"><action name="Focus"/><action name="Raise"/></mousebind>
+    </context>
+  </mouse>
+</openbox_config>
+EOF
+}
+
+# A test killed outright (CTest's timeout sends SIGKILL) runs no trap; its
+# processes die with it, but its temp dir stays. The pid in the name tells
+# whether its test is gone.
+_e2e_sweep_tmp() {
+    local dir pid
+    for dir in "${TMPDIR:-/tmp}"/tarvo-e2e.*.*; do
+        if [ ! -d "$dir" ] || [ ! -O "$dir" ]; then
+            continue
+        fi
+        pid=${dir##*/tarvo-e2e.}
+        pid=${pid%%.*}
+        [[ $pid =~ ^[0-9]+$ ]] || continue
+        kill -0 "$pid" 2>/dev/null || rm -rf "$dir"
+    done
+}
+
+e2e_start_x() {
+    [ -z "$_E2E_XVFB_PID" ] || e2e_fail "e2e_start_x called twice"
+    _e2e_need Xvfb openbox xdotool xclip xprop
+    _e2e_sweep_tmp
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-e2e.$_E2E_MAIN_PID.XXXXXXXX")
+    chmod 700 "$E2E_TMP"
+    mkdir -m 700 "$E2E_TMP/config" "$E2E_TMP/runtime" "$E2E_TMP/cache" "$E2E_TMP/data" "$E2E_TMP/state"
+
+    # Nothing of the developer's session may leak in: no session manager or
+    # D-Bus session (a tray icon would land in the real panel), no desktop
+    # that makes Qt load another platform theme, no input method, no scaling.
+    unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY \
+        XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION \
+        KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
+        QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_IM_MODULE XMODIFIERS GTK_IM_MODULE \
+        QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
+        QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
+    export XDG_CONFIG_HOME="$E2E_TMP/config"
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    export XDG_CACHE_HOME="$E2E_TMP/cache"
+    export XDG_DATA_HOME="$E2E_TMP/data"
+    export XDG_STATE_HOME="$E2E_TMP/state"
+    E2E_SETTINGS_FILE="$XDG_CONFIG_HOME/$E2E_SETTINGS_APP/$E2E_SETTINGS_APP.conf"
+
+    # -displayfd: the server picks a free display itself and reports it, so
+    # parallel tests cannot race for a number. Every process writes to a log
+    # file: one left holding the test's stdout would keep CTest waiting.
+    : >"$E2E_TMP/displayfd"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$E2E_TMP/displayfd" </dev/null >"$E2E_TMP/xvfb.log" 2>&1 &
+    _E2E_XVFB_PID=$!
+    _e2e_poll "$E2E_TIMEOUT" _e2e_display_ready ||
+        e2e_fail "Xvfb reported no display within ${E2E_TIMEOUT}s"
+    _e2e_alive "$_E2E_XVFB_PID" ||
+        e2e_fail "Xvfb ended at start: $(tail -n 3 "$E2E_TMP/xvfb.log" | tr '\n' ' ')"
+    IFS= read -r E2E_DISPLAY <"$E2E_TMP/displayfd"
+    export DISPLAY=":$E2E_DISPLAY"
+    e2e_log "Xvfb pid $_E2E_XVFB_PID on $DISPLAY"
+
+    _e2e_write_openbox_rc "$E2E_TMP/openbox-rc.xml"
+    openbox --sm-disable --config-file "$E2E_TMP/openbox-rc.xml" \
+        </dev/null >"$E2E_TMP/openbox.log" 2>&1 &
+    _E2E_WM_PID=$!
+    _e2e_poll "$E2E_TIMEOUT" _e2e_wm_ready ||
+        e2e_fail "openbox did not come up within ${E2E_TIMEOUT}s"
+    _e2e_alive "$_E2E_WM_PID" ||
+        e2e_fail "openbox ended at start: $(tail -n 3 "$E2E_TMP/openbox.log" | tr '\n' ' ')"
+    e2e_log "openbox pid $_E2E_WM_PID is managing the screen"
+}
+
+# ---------------------------------------------------------------------------
+# The program
+
+e2e_bin() {
+    local bin=${TARVO_BIN:-build/tarvo-linkgenerator}
+    case $bin in
+        /*) ;;
+        *) bin="$E2E_REPO/$bin" ;;
+    esac
+    printf '%s' "$bin"
+}
+
+# The program's visible window with exactly our title. xdotool's --name is a
+# case-insensitive regex, so the exact title is checked once more.
+_e2e_find_window() {
+    local ids id
+    ids=$(xdotool search --all --onlyvisible --pid "$_E2E_APP_PID" \
+        --name "^${E2E_TITLE//./\\.}\$" 2>/dev/null) || return 1
+    for id in $ids; do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$E2E_TITLE" ]; then
+            E2E_WID=$id
+            return 0
+        fi
+    done
+    return 1
+}
+
+_e2e_window_or_exit() {
+    _e2e_alive "$_E2E_APP_PID" || return 0
+    _e2e_find_window
+}
+
+_e2e_is_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$E2E_WID" ] &&
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$E2E_WID" ]
+}
+
+# Fails the test if the program is gone, with its exit status.
+_e2e_require_app() {
+    [ -n "$_E2E_APP_PID" ] || e2e_fail "the program is not running (no e2e_start_app)"
+    if ! _e2e_alive "$_E2E_APP_PID"; then
+        local rc=0
+        wait "$_E2E_APP_PID" 2>/dev/null || rc=$?
+        _E2E_APP_PID=
+        e2e_fail "the program ended unexpectedly with status $rc"
+    fi
+}
+
+# Raises and focuses the program's window and waits until it has the keyboard.
+e2e_activate() {
+    _e2e_require_app
+    timeout 10 xdotool windowactivate --sync "$E2E_WID" >/dev/null 2>&1 || true
+    _e2e_poll "$E2E_TIMEOUT" _e2e_is_active ||
+        e2e_fail "window $E2E_WID did not become active (active: $(xdotool getactivewindow 2>/dev/null || echo none))"
+}
+
+# e2e_start_app [ARGS...]
+# shellcheck disable=SC2120  # arguments are optional
+e2e_start_app() {
+    [ -n "$_E2E_XVFB_PID" ] || e2e_fail "e2e_start_app needs e2e_start_x first"
+    if [ -n "$_E2E_APP_PID" ] && _e2e_alive "$_E2E_APP_PID"; then
+        e2e_fail "the program is already running (pid $_E2E_APP_PID)"
+    fi
+    local bin
+    bin=$(e2e_bin)
+    [ -x "$bin" ] || e2e_fail "program not found: $bin (build it, or set TARVO_BIN)"
+    _E2E_APP_RUNS=$((_E2E_APP_RUNS + 1))
+    printf -- '--- run %d: %s %s\n' "$_E2E_APP_RUNS" "$bin" "$*" >>"$E2E_TMP/app.log"
+    QT_QPA_PLATFORM=xcb "$bin" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1 &
+    _E2E_APP_PID=$!
+    E2E_WID=
+    local timeout=$(( E2E_TIMEOUT * 2 ))
+    _e2e_poll "$timeout" _e2e_window_or_exit ||
+        e2e_fail "no visible window titled $(_e2e_show "$E2E_TITLE") within ${timeout}s"
+    _e2e_require_app
+    e2e_log "program pid $_E2E_APP_PID, window $E2E_WID"
+    e2e_activate
+}
+
+_e2e_wait_app_exit() {  # SECONDS -> 0 and status in _E2E_APP_RC, or 1
+    _e2e_poll "$1" _e2e_dead "$_E2E_APP_PID" || return 1
+    _E2E_APP_RC=0
+    wait "$_E2E_APP_PID" 2>/dev/null || _E2E_APP_RC=$?
+    _E2E_APP_PID=
+    E2E_WID=
+}
+
+# Closes the program as a user does (Alt+F4: the window manager asks the window
+# to close), so that its normal shutdown runs; fails the test if it does not
+# end, or ends with an error status.
+e2e_stop_app() {
+    _e2e_require_app
+    e2e_activate
+    xdotool key --clearmodifiers alt+F4
+    local timeout=$(( E2E_TIMEOUT + 5 ))
+    if ! _e2e_wait_app_exit "$timeout"; then
+        _e2e_diagnose || true
+        _e2e_reap "$_E2E_APP_PID"
+        _E2E_APP_PID=
+        e2e_fail "the program did not end within ${timeout}s after Alt+F4"
+    fi
+    [ "$_E2E_APP_RC" -eq 0 ] ||
+        e2e_fail "the program ended with status $_E2E_APP_RC after Alt+F4"
+    e2e_log "program closed"
+}
+
+# Ends the program the hard way: no shutdown code of its own runs.
+e2e_kill_app() {
+    [ -n "$_E2E_APP_PID" ] || e2e_fail "e2e_kill_app: the program is not running"
+    # Inside the redirection, so that bash's "Killed" job notice stays out of
+    # the test's output.
+    {
+        kill -KILL "$_E2E_APP_PID" || true
+        _e2e_wait_app_exit "$E2E_TIMEOUT" || e2e_fail "the program survived SIGKILL"
+    } 2>/dev/null
+    e2e_log "program killed"
+}
+
+# ---------------------------------------------------------------------------
+# Keyboard. XTEST input to whatever has the focus: Qt ignores events that
+# xdotool sends to a window directly (--window), as they are synthetic.
+
+e2e_type() {  # TEXT
+    xdotool type --clearmodifiers --delay "${E2E_TYPE_DELAY:-20}" -- "$1"
+}
+
+e2e_key() {  # KEYS... (xdotool names: Return, alt+a, ctrl+v, Down, ...)
+    local out
+    out=$(xdotool key --clearmodifiers -- "$@" 2>&1)
+    # xdotool only warns about a key name it does not know and sends nothing.
+    [[ $out != *"No such key name"* ]] || e2e_fail "e2e_key $*: ${out%%$'\n'*}"
+    [ -z "$out" ] || printf '%s\n' "$out" >&2
+}
+
+# ---------------------------------------------------------------------------
+# CLIPBOARD selection
+
+# Reads the clipboard into E2E_CLIP exactly (a command substitution alone would
+# drop trailing newlines); returns 1 when nobody owns it.
+_e2e_clip_read() {
+    local out
+    if out=$(timeout 3 xclip -o -selection clipboard -t UTF8_STRING 2>/dev/null; rc=$?; printf x; exit $rc); then
+        E2E_CLIP=${out%x}
+        return 0
+    fi
+    E2E_CLIP=
+    return 1
+}
+
+_e2e_clip_is() {
+    _e2e_clip_read && [ "$E2E_CLIP" = "$1" ]
+}
+
+e2e_clip_get() {
+    _e2e_clip_read || return 1
+    printf '%s' "$E2E_CLIP"
+}
+
+# Puts TEXT on the clipboard. xclip stays in the foreground (-quiet) as our own
+# child, so cleanup can end it; it ends by itself when another client takes the
+# selection. Its output goes to a log: an xclip holding the test's stdout
+# would keep CTest waiting for it.
+e2e_clip_set() {  # TEXT
+    _E2E_CLIP_SEQ=$((_E2E_CLIP_SEQ + 1))
+    local file="$E2E_TMP/clip.$_E2E_CLIP_SEQ"
+    printf '%s' "$1" >"$file"
+    xclip -quiet -selection clipboard -i "$file" </dev/null >>"$E2E_TMP/xclip.log" 2>&1 &
+    _E2E_EXTRA_PIDS+=($!)
+    _e2e_poll "$E2E_TIMEOUT" _e2e_clip_is "$1" ||
+        e2e_fail "xclip did not take the clipboard within ${E2E_TIMEOUT}s"
+}
+
+# Waits until the clipboard holds exactly EXPECTED.
+e2e_wait_clip() {  # EXPECTED [SECONDS]
+    local expected=$1 timeout=${2:-$E2E_TIMEOUT} last
+    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    _e2e_poll "$timeout" _e2e_clip_is "$expected" && return 0
+    if _e2e_clip_read; then last=$(_e2e_show "$E2E_CLIP"); else last="(clipboard has no owner)"; fi
+    e2e_fail "clipboard did not become $(_e2e_show "$expected") within ${timeout}s; last value: $last"
+}
+
+# ---------------------------------------------------------------------------
+# Screen
+
+e2e_screenshot() {  # FILE
+    if ! command -v import >/dev/null 2>&1; then
+        echo "e2e_screenshot: ImageMagick's import is missing" >&2
+        return 1
+    fi
+    timeout 30 import -display "$DISPLAY" -window root "$1"
+}
+
+# ---------------------------------------------------------------------------
+# Settings (the program's QSettings INI file)
+
+e2e_settings_file() { printf '%s' "$E2E_SETTINGS_FILE"; }
+
+# Closes the list item being decoded by _e2e_ini_value (works on its locals):
+# blanks after the last quoted or escaped character are not part of it.
+_e2e_ini_item_end() {
+    local tail=${item:keep}
+    tail=${tail%"${tail##*[![:space:]]}"}
+    item=${item:0:keep}$tail
+}
+
+# Decodes one INI value as QSettings writes it into _E2E_INI: quoted parts,
+# backslash escapes (\n, \", \x00e4, ...), a list separated by unquoted commas
+# (read back joined by commas, as the program's store does), unquoted blanks
+# around items dropped, "@@" for a text that starts with "@".
+_e2e_ini_value() {
+    local raw=$1 out='' item='' keep=0 quoted=0 skip=1 i=0 n=${#1} c code digits
+    local -A esc=([a]=$'\a' [b]=$'\b' [f]=$'\f' [n]=$'\n' [r]=$'\r' [t]=$'\t' [v]=$'\v'
+        ['"']='"' ['?']='?' ["'"]="'" ["\\"]="\\")
+    while [ "$i" -lt "$n" ]; do
+        c=${raw:i:1}
+        i=$((i + 1))
+        if [ "$c" = "\\" ]; then
+            [ "$i" -lt "$n" ] || break
+            c=${raw:i:1}
+            i=$((i + 1))
+            if [ -n "${esc[$c]+x}" ]; then
+                item+=${esc[$c]}
+            elif [ "$c" = x ] || [[ $c == [0-7] ]]; then
+                local base=16 class='[0-9a-fA-F]'
+                digits=
+                if [ "$c" != x ]; then
+                    base=8 class='[0-7]' digits=$c
+                fi
+                # shellcheck disable=SC2053  # $class is a pattern on purpose
+                while [ "$i" -lt "$n" ] && [[ ${raw:i:1} == $class ]]; do
+                    digits+=${raw:i:1}
+                    i=$((i + 1))
+                done
+                if [ -n "$digits" ]; then
+                    printf -v code '\\U%08x' "$(( ${base}#$digits ))"
+                    # shellcheck disable=SC2059  # the format is the \U escape itself
+                    printf -v c "$code"
+                    item+=$c
+                fi
+            fi
+            keep=${#item}
+            skip=0
+        elif [ "$c" = '"' ]; then
+            # Blanks after a closing quote are no part of the value.
+            quoted=$((1 - quoted))
+            keep=${#item}
+            skip=$((1 - quoted))
+        elif [ "$quoted" = 1 ]; then
+            item+=$c
+            keep=${#item}
+        elif [ "$c" = , ]; then
+            _e2e_ini_item_end
+            out+=$item,
+            item=
+            keep=0
+            skip=1
+        elif [ "$skip" = 1 ] && [[ $c == [[:space:]] ]]; then
+            :
+        else
+            item+=$c
+            skip=0
+        fi
+    done
+    _e2e_ini_item_end
+    out+=$item
+    [[ $out == @@* ]] && out=${out:1}
+    _E2E_INI=$out
+}
+
+# e2e_setting KEY: prints the value of KEY in section [Startup] of the
+# program's settings file (keys match whatever their letter case) and leaves
+# it, exact, in E2E_SETTING; status 1 when there is no such key.
+e2e_setting() {
+    local want=${1,,} line section='' key value
+    E2E_SETTING=
+    [ -f "$E2E_SETTINGS_FILE" ] || return 1
+    while IFS= read -r line || [ -n "$line" ]; do
+        line=${line%$'\r'}
+        if [[ $line =~ ^[[:space:]]*\[(.*)\][[:space:]]*$ ]]; then
+            section=${BASH_REMATCH[1]}
+            continue
+        fi
+        [ "$section" = Startup ] || continue
+        [[ $line =~ ^[[:space:]]*[\;#] ]] && continue
+        [[ $line == *=* ]] || continue
+        key=${line%%=*}
+        value=${line#*=}
+        key=${key#"${key%%[![:space:]]*}"}
+        key=${key%"${key##*[![:space:]]}"}
+        # QSettings writes special characters of a key as %XX.
+        printf -v key '%b' "${key//%/\\x}"
+        if [ "${key,,}" = "$want" ]; then
+            _e2e_ini_value "$value"
+            E2E_SETTING=$_E2E_INI
+            printf '%s' "$E2E_SETTING"
+            return 0
+        fi
+    done <"$E2E_SETTINGS_FILE"
+    return 1
+}
+
+e2e_assert_setting() {  # KEY EXPECTED
+    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    if ! e2e_setting "$1" >/dev/null; then
+        [ -f "$E2E_SETTINGS_FILE" ] || e2e_fail "no settings file at $E2E_SETTINGS_FILE"
+        echo "--- $E2E_SETTINGS_FILE ---" >&2
+        sed 's/^/  | /' "$E2E_SETTINGS_FILE" >&2
+        e2e_fail "[Startup] $1 is missing from the settings file"
+    fi
+    [ "$E2E_SETTING" = "$2" ] ||
+        e2e_fail "[Startup] $1 is $(_e2e_show "$E2E_SETTING"), expected $(_e2e_show "$2")"
+}
