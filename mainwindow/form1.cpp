@@ -84,9 +84,11 @@ void Form1::steuerelementeAnlegen() {
         k->setToolTip(tipp);
         return k;
     };
+    // Captions are part of the free area: a drag on them moves the window.
     auto beschriftung = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
         return l;
     };
 

@@ -748,3 +748,63 @@ e2e_assert_setting() {  # KEY EXPECTED
     [ "$E2E_SETTING" = "$2" ] ||
         e2e_fail "[Startup] $1 is $(_e2e_show "$E2E_SETTING"), expected $(_e2e_show "$2")"
 }
+
+# Writes the settings file before the program starts: each argument is one
+# KEY=VALUE line of section [Startup].
+e2e_preset() {  # KEY=VALUE...
+    mkdir -p "$(dirname "$E2E_SETTINGS_FILE")"
+    { echo '[Startup]'; printf '%s\n' "$@"; } >"$E2E_SETTINGS_FILE"
+}
+
+# ---------------------------------------------------------------------------
+# The window as the window manager sees it
+
+# "X Y W H" of the client area on the screen.
+e2e_client_geometry() {
+    xwininfo -id "$E2E_WID" | awk '
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        /^ *Width:/ {w = $2} /^ *Height:/ {h = $2}
+        END {print x, y, w, h}'
+}
+
+# "LEFT RIGHT TOP BOTTOM" of the frame the window manager draws (0 0 0 0: none).
+e2e_frame_extents() {
+    local v
+    v=$(xprop -id "$E2E_WID" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+    printf '%s' "${v:-0 0 0 0}"
+}
+
+# "X Y" of the outer top-left corner, frame included.
+e2e_outer_corner() {
+    local x y w h l r t b
+    read -r x y w h < <(e2e_client_geometry)
+    read -r l r t b < <(e2e_frame_extents)
+    echo "$((x - l)) $((y - t))"
+}
+
+e2e_has_wm_state() {  # ATOM (e.g. _NET_WM_STATE_ABOVE)
+    xprop -id "$E2E_WID" _NET_WM_STATE 2>/dev/null | grep -qw "$1"
+}
+
+# Moves the pointer to X Y of the client area.
+e2e_pointer_to() {  # X Y
+    local x y w h
+    read -r x y w h < <(e2e_client_geometry)
+    xdotool mousemove "$((x + $1))" "$((y + $2))"
+}
+
+# A click at X Y of the client area (button 1 left, 3 right).
+e2e_click() {  # X Y [BUTTON]
+    e2e_pointer_to "$1" "$2"
+    xdotool click "${3:-1}"
+}
+
+e2e_app_running() {
+    [ -n "$_E2E_APP_PID" ] && _e2e_alive "$_E2E_APP_PID"
+}
+
+# Waits until the program has ended by itself; fails if it does not.
+e2e_wait_app_exit() {
+    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    _e2e_wait_app_exit "$E2E_TIMEOUT" || e2e_fail "the program did not end within ${E2E_TIMEOUT}s"
+}

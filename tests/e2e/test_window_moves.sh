@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Placement at the stored outer corner (negative too), dragging by a free area
+# with and without caption, saving the position at exit, right-click quit and
+# always on top.
+# shellcheck source-path=SCRIPTDIR source=harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+
+e2e_start_x
+corner_is() { [ "$(e2e_outer_corner)" = "$1" ]; }
+
+# A left-button drag on a free area (the caption "Hier Link einfügen:") moves
+# the window by exactly the pointer's travel.
+drag_by() {  # DX DY
+    local before x y
+    before=$(e2e_outer_corner)
+    e2e_pointer_to 100 22
+    xdotool mousedown 1
+    xdotool mousemove_relative -- "$(($1 / 2))" "$(($2 / 2))"
+    xdotool mousemove_relative -- "$(($1 - $1 / 2))" "$(($2 - $2 / 2))"
+    xdotool mouseup 1
+    read -r x y <<<"$before"
+    e2e_wait_for corner_is "$((x + $1)) $((y + $2))"
+    e2e_assert_eq "$(e2e_outer_corner)" "$((x + $1)) $((y + $2))" "corner after dragging by $1 $2"
+}
+
+# With caption; a stored position with a negative x; onTop keeps it above.
+e2e_preset altx=-4 alty=30 captionmodus=0 onTop=Wahr rechtsklickquits=Falsch
+e2e_start_app
+e2e_wait_for corner_is "-4 30"
+e2e_assert_eq "$(e2e_outer_corner)" "-4 30" "stored position"
+e2e_wait_for e2e_has_wm_state _NET_WM_STATE_ABOVE
+drag_by 120 75
+drag_by -150 -20              # past the left screen edge
+# A right click on the free area does nothing while right-click quit is off.
+e2e_click 100 22 3
+e2e_click 100 22 3
+e2e_activate
+e2e_assert_eq "$(e2e_app_running && echo running)" running "after right clicks"
+e2e_stop_app
+e2e_assert_setting altx -34
+e2e_assert_setting alty 85
+
+# Without caption, position saving off; onTop off, but a size change leaves
+# the window topmost.
+e2e_preset altx=200 alty=100 captionmodus=3 onTop=Falsch savePosition=Falsch
+e2e_start_app
+e2e_wait_for corner_is "200 100"
+drag_by 33 -47
+e2e_click 140 8               # shrink
+e2e_wait_for e2e_has_wm_state _NET_WM_STATE_ABOVE
+e2e_stop_app
+e2e_assert_setting altx 200
+e2e_assert_setting alty 100
+
+# Right-click quit: ends the program with its exit save.
+e2e_preset rechtsklickquits=Wahr
+e2e_start_app
+e2e_click 100 22 3
+e2e_wait_app_exit
+e2e_assert_setting abgestuerzt ''
+e2e_assert_setting ersterStart Falsch
+
+e2e_pass
