@@ -4,8 +4,10 @@
 #include "mainwindow/fenstermodi.h"
 #include "mainwindow/listenfeld.h"
 #include "platform/einstellungsspeicher.h"
+#include "platform/globalerhotkey.h"
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
+#include "system/programmsymbol.h"
 #include "system/systemmetrics.h"
 
 #include <QAction>
@@ -43,16 +45,17 @@ QFont fensterSchrift() {
 
 } // namespace
 
-const QString Form1::eigenesFormat = QStringLiteral("application/x-tarvo-linkgenerator");
-
-Form1::Form1(GlobaleVariablen& variablen, Einstellungsspeicher& speicher, Meldungen& meldungen,
-             Fensterverwaltung& fensterverwaltung, QWidget* parent)
-    : QWidget(parent), v_(variablen), speicher_(speicher), meldungen_(meldungen),
-      fensterverwaltung_(fensterverwaltung) {
+Form1::Form1(GlobaleVariablen& variablen, Dienste& dienste, QWidget* parent)
+    : QWidget(parent), v_(variablen), speicher_(dienste.speicher), meldungen_(dienste.meldungen),
+      fensterverwaltung_(dienste.fensterverwaltung), hotkey_(dienste.hotkey),
+      watcher_([this](const QString& text) { return normieren(text); },
+               [this] { ausZwischenablage(); }),
+      trayicon_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(fensterSchrift());
+    setWindowIcon(programmSymbol());
     steuerelementeAnlegen();
     menueAnlegen();
     geometrieAnwenden();
@@ -156,6 +159,12 @@ void Form1::steuerelementeAnlegen() {
     command2_->setAcceptDrops(true);
     eingabe_->installEventFilter(this);
     command2_->installEventFilter(this);
+
+    connect(&trayicon_, &Trayicon::linksklick, this, &Form1::wiederherstellen);
+    connect(&trayicon_, &Trayicon::rechtsklick, this, [this](QPoint wo) {
+        activateWindow();
+        menu_->popup(wo);
+    });
 }
 
 void Form1::geometrieAnwenden() {
@@ -222,7 +231,7 @@ void Form1::menueAnlegen() {
     // The item's check mark decides; the command sets it itself.
     connect(watchClipboardmnu_, &QAction::triggered, this, [this](bool neu) {
         watchClipboardmnu_->setChecked(!neu);
-        emit zwischenablageUeberwachenGewaehlt();
+        zwischenablageUeberwachenUmschalten();
     });
     connect(eintrag("quitmnu", QStringLiteral("&Beenden")), &QAction::triggered, this,
             &Form1::beendenGewaehlt);

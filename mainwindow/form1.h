@@ -1,6 +1,9 @@
 #pragma once
 
 #include "settings/globalevariablen.h"
+#include "system/hotkey.h"
+#include "system/trayicon.h"
+#include "system/watchclipboard.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,6 +16,7 @@ class Einstellungsspeicher;
 class Fensterverwaltung;
 class Listenfeld;
 class Meldungen;
+struct Dienste;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -26,12 +30,8 @@ class Form1 : public QWidget {
     Q_OBJECT
 
 public:
-    Form1(GlobaleVariablen& variablen, Einstellungsspeicher& speicher, Meldungen& meldungen,
-          Fensterverwaltung& fensterverwaltung, QWidget* parent = nullptr);
+    Form1(GlobaleVariablen& variablen, Dienste& dienste, QWidget* parent = nullptr);
     ~Form1() override;
-
-    // The MIME format that marks the program's own clipboard writes.
-    static const QString eigenesFormat;
 
     // --- Operations used by the sequences and the other windows ---
 
@@ -90,6 +90,29 @@ public:
     void hilfeZeigen();
     void infoZeigen();
 
+    // --- System integration ---
+
+    // The notification-area icon (true adds it once, false removes it) and the
+    // taskbar button.
+    void trayIconSetzen(bool anzeigen);
+    void taskleisteSetzen(bool anzeigen);
+    // anzeigeModus: 0 neither icon nor taskbar button, 1 icon, 2 taskbar button;
+    // with onTop off the window stops being topmost here.
+    void anzeigeModusAnwenden();
+    // Releases any hotkey and registers the one the settings describe.
+    void hotkeyAnwenden();
+    void hotkeyFreigeben();
+    void ueberwachungStarten();
+    void ueberwachungBeenden();
+    // The menu item "Zwischenablage überwachen": toggles by its check mark.
+    void zwischenablageUeberwachenUmschalten();
+    // Left click on the tray icon: the window in front of all others.
+    void wiederherstellen();
+
+    WatchClipboardM& watcher() { return watcher_; }
+    Hotkey& hotkey() { return hotkey_; }
+    Trayicon& trayicon() { return trayicon_; }
+
     // Called once when the window is about to close in any way, before it does.
     void setSchliessenBehandlung(std::function<void()> behandlung);
     // Runs the close handling unless it ran already; returns whether it ran now.
@@ -98,7 +121,6 @@ public:
 signals:
     void optionenGewaehlt();
     void konfigurierenGewaehlt();
-    void zwischenablageUeberwachenGewaehlt();
     void beendenGewaehlt();
 
 protected:
@@ -128,6 +150,9 @@ private:
     Einstellungsspeicher& speicher_;
     Meldungen& meldungen_;
     Fensterverwaltung& fensterverwaltung_;
+    Hotkey hotkey_;
+    WatchClipboardM watcher_;
+    Trayicon trayicon_;
 
     QLabel* mauszeigerlabel_ = nullptr;
     QPushButton* command2_ = nullptr;

@@ -70,7 +70,7 @@ void Form1::zwischenablageSchreiben(const QString& code) {
     // clipboard watcher never takes the program's output as new input.
     auto* daten = new QMimeData;
     daten->setText(code);
-    daten->setData(eigenesFormat, QByteArray("1"));
+    daten->setData(eigenesClipboardFormat, QByteArray("1"));
     QGuiApplication::clipboard()->setMimeData(daten, QClipboard::Clipboard);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QList>
 #include <QWidget>
 #include <QWindow>
 
@@ -36,25 +37,47 @@ bool abgebildet(xcb_connection_t* c, xcb_window_t fenster) {
     return sichtbar;
 }
 
-// Asks the window manager to add or remove up to two _NET_WM_STATE atoms of a
-// mapped window. An unmapped window gets its states from Qt when it is mapped.
+// Adds or removes up to two _NET_WM_STATE atoms. The window manager is asked by
+// a client message; a window it has not mapped yet (shown only just now) gets
+// the property itself as well, which the window manager reads when it maps it.
 void netWmState(QWidget* widget, bool setzen, const char* erster, const char* zweiter = nullptr) {
     xcb_connection_t* c = verbindung();
     if (!c || !widget->windowHandle())
         return;
     const xcb_window_t fenster = static_cast<xcb_window_t>(widget->windowHandle()->winId());
-    if (!abgebildet(c, fenster))
-        return;
+    const xcb_atom_t zustand = atom(c, "_NET_WM_STATE");
+    QList<xcb_atom_t> atome{atom(c, erster)};
+    if (zweiter)
+        atome.append(atom(c, zweiter));
+
+    if (!abgebildet(c, fenster)) {
+        QList<xcb_atom_t> jetzt;
+        if (xcb_get_property_reply_t* antwort = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, fenster, zustand, XCB_ATOM_ATOM, 0, 64), nullptr)) {
+            const auto* werte = static_cast<const xcb_atom_t*>(xcb_get_property_value(antwort));
+            for (int i = 0; i < xcb_get_property_value_length(antwort) / 4; ++i)
+                jetzt.append(werte[i]);
+            std::free(antwort);
+        }
+        for (xcb_atom_t a : std::as_const(atome)) {
+            jetzt.removeAll(a);
+            if (setzen)
+                jetzt.append(a);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, fenster, zustand, XCB_ATOM_ATOM, 32,
+                            jetzt.size(), jetzt.constData());
+    }
+
     const xcb_screen_t* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     xcb_client_message_event_t ereignis;
     std::memset(&ereignis, 0, sizeof ereignis);
     ereignis.response_type = XCB_CLIENT_MESSAGE;
     ereignis.format = 32;
     ereignis.window = fenster;
-    ereignis.type = atom(c, "_NET_WM_STATE");
+    ereignis.type = zustand;
     ereignis.data.data32[0] = setzen ? 1 : 0; // _NET_WM_STATE_ADD / _REMOVE
-    ereignis.data.data32[1] = atom(c, erster);
-    ereignis.data.data32[2] = zweiter ? atom(c, zweiter) : 0;
+    ereignis.data.data32[1] = atome.value(0);
+    ereignis.data.data32[2] = atome.value(1);
     ereignis.data.data32[3] = 1; // from an ordinary application
     xcb_send_event(c, 0, bildschirm->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,

@@ -101,13 +101,17 @@ void Ablaeufe::formLoad() {
 
     if (v_.allowWatchClipboard) {
         f_.watchClipboardAktion()->setVisible(true);
+        if (v_.watchClipboard)
+            f_.ueberwachungStarten();
         f_.watchClipboardAktion()->setChecked(v_.watchClipboard);
     }
 
     v_.vordergrundErlaubt = true;
     f_.show();
     f_.eingabeFokussieren();
+    f_.anzeigeModusAnwenden();
     f_.vordergrund();
+    f_.hotkeyAnwenden();
 }
 
 void Ablaeufe::positionSpeichern() {
@@ -142,4 +146,10 @@ void Ablaeufe::formQueryUnload() {
     const QStringList history = f_.history();
     for (int i = 0; i <= 4; ++i)
         startupSchreiben(s_, QStringLiteral("history") + QString::number(i), history.value(i));
+
+    if (v_.anzeigeModus == 1)
+        f_.trayIconSetzen(false);
+    if (v_.watchClipboard)
+        f_.ueberwachungBeenden();
+    f_.hotkeyFreigeben();
 }

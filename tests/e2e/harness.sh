@@ -78,6 +78,8 @@ e2e_log() {
 # trailing newline or a tab in a mismatch is not invisible in the report.
 _e2e_show() {
     local s=$1
+    # A huge value would drown the report.
+    [ "${#s}" -le 300 ] || s="${s:0:300}... (${#1} characters)"
     s=${s//$'\n'/\\n}
     s=${s//$'\t'/\\t}
     s=${s//$'\r'/\\r}
@@ -808,3 +810,37 @@ e2e_wait_app_exit() {
     _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
     _e2e_wait_app_exit "$E2E_TIMEOUT" || e2e_fail "the program did not end within ${E2E_TIMEOUT}s"
 }
+
+# Puts TEXT (or a file's bytes with a MIME type) on the clipboard without
+# waiting to read it back: a watching program replaces it at once.
+e2e_clip_put() {  # TEXT [MIME-TYPE]
+    _E2E_CLIP_SEQ=$((_E2E_CLIP_SEQ + 1))
+    local file="$E2E_TMP/clip.$_E2E_CLIP_SEQ"
+    printf '%s' "$1" >"$file"
+    e2e_clip_put_file "$file" "${2:-UTF8_STRING}"
+}
+
+e2e_clip_put_file() {  # FILE MIME-TYPE
+    xclip -quiet -selection clipboard -t "$2" -i "$1" </dev/null >>"$E2E_TMP/xclip.log" 2>&1 &
+    _E2E_EXTRA_PIDS+=($!)
+}
+
+# The clipboard's owner offers TARGET (e.g. image/png).
+e2e_clip_offers() {  # TARGET
+    timeout 3 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1"
+}
+
+# Another client's window, active, so that keys go there.
+e2e_other_window() {
+    xmessage -name anderes -title 'Anderes Fenster' 'Anderes Fenster' </dev/null >/dev/null 2>&1 &
+    _E2E_OTHER_PID=$!
+    _E2E_EXTRA_PIDS+=("$_E2E_OTHER_PID")
+    e2e_wait_for _e2e_find_other
+    timeout 10 xdotool windowactivate --sync "$E2E_OTHER_WID" >/dev/null 2>&1 || true
+    e2e_wait_for _e2e_other_active
+}
+_e2e_find_other() {
+    E2E_OTHER_WID=$(xdotool search --onlyvisible --classname '^anderes$' 2>/dev/null | head -n 1)
+    [ -n "$E2E_OTHER_WID" ]
+}
+_e2e_other_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$E2E_OTHER_WID" ]; }

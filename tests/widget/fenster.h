@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakes/fensterverwaltungfake.h"
+#include "fakes/hotkeyfake.h"
 #include "fakes/meldungenfake.h"
 #include "fakes/speicherfake.h"
 #include "mainwindow/form1.h"
@@ -22,8 +23,10 @@ struct Fenster {
     SpeicherFake speicher;
     MeldungenFake meldungen;
     FensterverwaltungFake wm;
+    HotkeyFake hotkey;
+    Dienste dienste{speicher, meldungen, wm, hotkey};
     GlobaleVariablen v;
-    Form1 f{v, speicher, meldungen, wm};
+    Form1 f{v, dienste};
 
     Fenster() {
         eingebauteStandardsSchreiben(speicher);

@@ -8,10 +8,14 @@ namespace {
 struct Lauf {
     MeldungenFake meldungen;
     FensterverwaltungFake wm;
+    HotkeyFake hotkey;
+    Dienste dienste;
     GlobaleVariablen v;
     Form1 f;
     Ablaeufe a;
-    explicit Lauf(SpeicherFake& s) : f(v, s, meldungen, wm), a(f, v, s) { a.formLoad(); }
+    explicit Lauf(SpeicherFake& s) : dienste{s, meldungen, wm, hotkey}, f(v, dienste), a(f, v, s) {
+        a.formLoad();
+    }
 };
 } // namespace
 
@@ -52,8 +56,7 @@ private slots:
             Lauf lauf(s);
             for (const char* a : {"www.1.de", "www.2.de", "www.3.de"}) {
                 lauf.f.eingabeTextSetzen(a);
-                QTest::keyClick(lauf.f.findChild<Listenfeld*>("eingabe"),
-                                Qt::Key_Return);
+                QTest::keyClick(lauf.f.findChild<Listenfeld*>("eingabe"), Qt::Key_Return);
             }
             lauf.f.altTextSetzen("Mein Text");
             lauf.v.onTop = false;

@@ -43,7 +43,7 @@ private slots:
         QCOMPARE(w.readyind()->palette().color(QPalette::Base), QColor(0, 128, 0));
         QTest::keyClicks(w.eingabe()->lineEdit(), ".a.b");
         QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
-        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(Form1::eigenesFormat));
+        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(eigenesClipboardFormat));
         // Backspacing to an invalid state leaves the last markup in place.
         w.eingabe()->setEditText("w");
         QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));

@@ -1,0 +1,145 @@
+#include "platform/x11hotkey.h"
+
+#include "platform/tastencodes.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMetaObject>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+
+namespace {
+
+xcb_connection_t* verbindung() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t wurzel(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// The modifier bit that NumLock sets on this keyboard (usually Mod2).
+quint16 numLockMaske(xcb_connection_t* c, xcb_key_symbols_t* symbole) {
+    quint16 maske = 0;
+    xcb_keycode_t* numLock = xcb_key_symbols_get_keycode(symbole, 0xff7f);
+    xcb_get_modifier_mapping_reply_t* abbildung =
+        xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr);
+    if (numLock && abbildung) {
+        const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(abbildung);
+        const int jeModifikator = abbildung->keycodes_per_modifier;
+        for (int mod = 0; mod < 8 && !maske; ++mod) {
+            for (int i = 0; i < jeModifikator; ++i) {
+                const xcb_keycode_t code = codes[mod * jeModifikator + i];
+                for (const xcb_keycode_t* n = numLock; code && *n; ++n) {
+                    if (*n == code)
+                        maske = quint16(1u << mod);
+                }
+            }
+        }
+    }
+    std::free(numLock);
+    std::free(abbildung);
+    return maske ? maske : quint16(XCB_MOD_MASK_2);
+}
+
+} // namespace
+
+X11Hotkey::X11Hotkey() {
+    if (verbindung())
+        QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+X11Hotkey::~X11Hotkey() {
+    freigeben();
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
+                             std::function<void()> ausgeloest) {
+    freigeben();
+    xcb_connection_t* c = verbindung();
+    const quint32 keysym = keysymAusVirtuellemCode(virtuellerCode);
+    if (!c || !keysym)
+        return false;
+
+    xcb_key_symbols_t* symbole = xcb_key_symbols_alloc(c);
+    if (!symbole)
+        return false;
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbole, keysym);
+    const quint16 numLock = numLockMaske(c, symbole);
+    sperrMasken_ = quint16(XCB_MOD_MASK_LOCK | numLock);
+
+    quint16 mods = 0;
+    if (modifikator & 1)
+        mods |= XCB_MOD_MASK_1;
+    if (modifikator & 2)
+        mods |= XCB_MOD_MASK_CONTROL;
+    if (modifikator & 4)
+        mods |= XCB_MOD_MASK_SHIFT;
+
+    // Checked requests: a combination another client holds answers BadAccess,
+    // which is collected here instead of reaching Qt's error handler.
+    bool besetzt = !codes || !codes[0];
+    for (const xcb_keycode_t* code = codes; code && *code && !besetzt; ++code) {
+        for (quint16 sperre : {quint16(0), quint16(XCB_MOD_MASK_LOCK), numLock,
+                               quint16(XCB_MOD_MASK_LOCK | numLock)}) {
+            const quint16 alle = quint16(mods | sperre);
+            xcb_generic_error_t* fehler = xcb_request_check(
+                c, xcb_grab_key_checked(c, 1, wurzel(c), alle, *code, XCB_GRAB_MODE_ASYNC,
+                                        XCB_GRAB_MODE_ASYNC));
+            if (fehler) {
+                std::free(fehler);
+                besetzt = true;
+                break;
+            }
+            griffe_.append({*code, alle});
+        }
+    }
+    std::free(codes);
+    xcb_key_symbols_free(symbole);
+
+    if (besetzt) {
+        freigeben();
+        return false;
+    }
+    ausgeloest_ = std::move(ausgeloest);
+    return true;
+}
+
+void X11Hotkey::freigeben() {
+    ausgeloest_ = nullptr;
+    if (griffe_.isEmpty())
+        return;
+    if (xcb_connection_t* c = verbindung()) {
+        for (const Griff& g : std::as_const(griffe_))
+            xcb_ungrab_key(c, g.tastencode, wurzel(c), g.modifikatoren);
+        xcb_flush(c);
+    }
+    griffe_.clear();
+}
+
+bool X11Hotkey::nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) {
+    if (griffe_.isEmpty() || typ != "xcb_generic_event_t")
+        return false;
+    auto* ereignis = static_cast<xcb_generic_event_t*>(nachricht);
+    if ((ereignis->response_type & 0x7f) != XCB_KEY_PRESS)
+        return false;
+    auto* taste = reinterpret_cast<xcb_key_press_event_t*>(ereignis);
+    const quint16 zustand = taste->state & quint16(~sperrMasken_) & 0xff;
+    for (const Griff& g : std::as_const(griffe_)) {
+        if (g.tastencode == taste->detail &&
+            (g.modifikatoren & quint16(~sperrMasken_)) == zustand) {
+            // Runs after this event is done: reading the clipboard waits for
+            // other clients' answers, which is not for inside an event filter.
+            if (ausgeloest_)
+                QMetaObject::invokeMethod(qApp, ausgeloest_, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return false;
+}

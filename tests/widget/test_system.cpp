@@ -1,0 +1,260 @@
+#include "fenster.h"
+#include "platform/tastencodes.h"
+#include "system/hotkey.h"
+
+#include <QSystemTrayIcon>
+#include <QtTest>
+
+class TestSystem : public QObject {
+    Q_OBJECT
+
+    static void fremdKopieren(const QString& text) {
+        auto* d = new QMimeData;
+        d->setText(text);
+        QApplication::clipboard()->setMimeData(d);
+    }
+
+private slots:
+    void hotkeyName_data() {
+        QTest::addColumn<int>("modifikator");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Standard") << 1 << 119 << "ALT + F8";
+        QTest::newRow("STRG SHIFT K") << 6 << 75 << "STRG + SHIFT + K";
+        QTest::newRow("unbekannt") << 0 << 20 << "(20)";
+        QTest::newRow("alle, HOME") << 7 << 36 << "ALT + STRG + SHIFT + HOME";
+        QTest::newRow("fremdes Bit") << 8 << 65 << "A";
+        QTest::newRow("Z") << 0 << 90 << "Z";
+        QTest::newRow("0") << 2 << 48 << "STRG + 0";
+        QTest::newRow("9") << 0 << 57 << "9";
+        QTest::newRow("F1") << 0 << 112 << "F1";
+        QTest::newRow("F12") << 0 << 123 << "F12";
+        QTest::newRow("F13") << 0 << 124 << "(124)";
+        QTest::newRow("Backspace") << 0 << 8 << "Backspace";
+        QTest::newRow("Enter") << 0 << 13 << "ENTER";
+        QTest::newRow("Space") << 0 << 32 << "SPACE";
+        QTest::newRow("Tab") << 0 << 9 << "TAB";
+        QTest::newRow("Rollen") << 0 << 145 << "ROLLEN";
+        QTest::newRow("Del") << 0 << 46 << "DEL";
+        QTest::newRow("Insert") << 0 << 45 << "INSERT";
+        QTest::newRow("Home") << 0 << 36 << "HOME";
+        QTest::newRow("End") << 0 << 35 << "END";
+        QTest::newRow("PageUp") << 0 << 33 << "PAGEUP";
+        QTest::newRow("PageDown") << 0 << 34 << "PAGEDOWN";
+        QTest::newRow("Links") << 0 << 37 << "LINKS";
+        QTest::newRow("Rechts") << 0 << 39 << "RECHTS";
+        QTest::newRow("Oben") << 0 << 38 << "OBEN";
+        QTest::newRow("Unten") << 0 << 40 << "UNTEN";
+        QTest::newRow("Null") << 0 << 0 << "(0)";
+    }
+    void hotkeyName() {
+        QFETCH(int, modifikator);
+        QFETCH(int, code);
+        QFETCH(QString, name);
+        QCOMPARE(::hotkeyName(modifikator, code), name);
+    }
+
+    void tastencodes_data() {
+        QTest::addColumn<int>("virtuell");
+        QTest::addColumn<uint>("keysym");
+        QTest::newRow("F8") << 119 << 0xffc5u;
+        QTest::newRow("K") << 75 << uint('k');
+        QTest::newRow("5") << 53 << uint('5');
+        QTest::newRow("Home") << 36 << 0xff50u;
+        QTest::newRow("Return") << 13 << 0xff0du;
+        QTest::newRow("Space") << 32 << 0x20u;
+        QTest::newRow("Scroll") << 145 << 0xff14u;
+        QTest::newRow("Alt") << 18 << 0xffe9u;
+        QTest::newRow("Numpad 7") << 103 << 0xffb7u;
+    }
+    void tastencodes() {
+        QFETCH(int, virtuell);
+        QFETCH(uint, keysym);
+        QCOMPARE(keysymAusVirtuellemCode(virtuell), keysym);
+        QCOMPARE(virtuellerCodeAusKeysym(keysym), virtuell);
+        // The table is one: every code it knows comes back from its keysym.
+        for (int v = 1; v < 256; ++v) {
+            const quint32 k = keysymAusVirtuellemCode(v);
+            if (k)
+                QCOMPARE(virtuellerCodeAusKeysym(k), v);
+        }
+        QCOMPARE(virtuellerCodeAusKeysym('K'), 75);
+        QCOMPARE(virtuellerCodeAusKeysym(0xffe4), 17); // right Ctrl
+    }
+
+    void watcherStartUndStop() {
+        Fenster w;
+        w.f.ueberwachungStarten();
+        w.f.ueberwachungStarten();
+        QVERIFY(w.f.watcher().laeuft());
+        fremdKopieren("www.a.b");
+        QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
+        QCOMPARE(w.f.history(), QStringList{"www.a.b"});
+        w.f.ueberwachungBeenden();
+        w.f.ueberwachungBeenden();
+        QVERIFY(!w.f.watcher().laeuft());
+        fremdKopieren("www.c.d");
+        QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
+    }
+
+    // The program's own output never comes back as input, also when it is
+    // itself an address.
+    void eigeneAusgabeWirdNichtUmgewandelt_data() {
+        QTest::addColumn<bool>("linkerkennung");
+        QTest::addColumn<QString>("linkSyntax");
+        QTest::newRow("Linkerkennung aus") << false << htmlLink("%URL", "%ALTURL");
+        QTest::newRow("Ausgabe ist Adresse") << true << "%URL/x";
+    }
+    void eigeneAusgabeWirdNichtUmgewandelt() {
+        QFETCH(bool, linkerkennung);
+        QFETCH(QString, linkSyntax);
+        Fenster w;
+        w.v.iLinkerkennung = linkerkennung;
+        w.v.aktiveLinkSyntax = linkSyntax;
+        w.f.ueberwachungStarten();
+        fremdKopieren("http://a.b");
+        const QString erwartet =
+            QString(linkSyntax).replace("%ALTURL", "http://a.b").replace("%URL", "http://a.b");
+        QCOMPARE(Fenster::zwischenablage(), erwartet);
+        QCOMPARE(w.eingabe()->currentText(), QString("http://a.b"));
+        QCOMPARE(w.f.history(), QStringList{"http://a.b"});
+    }
+
+    void watcherBeurteilt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("genommen");
+        QTest::newRow("keine Adresse") << "kein link" << false;
+        QTest::newRow("Leerzeichen vorn") << " www.a.b" << false; // judged untrimmed
+        QTest::newRow("lang, Adresse vorn") << "www.a.b" + QString(40000, 'x') << true;
+        QTest::newRow("Adresse erst hinter 32767") << QString(32767, ' ') + "www.a.b" << false;
+    }
+    void watcherBeurteilt() {
+        QFETCH(QString, text);
+        QFETCH(bool, genommen);
+        Fenster w;
+        w.f.ueberwachungStarten();
+        fremdKopieren(text);
+        QCOMPARE(w.eingabe()->currentText().isEmpty(), !genommen);
+        if (!genommen)
+            QCOMPARE(Fenster::zwischenablage(), text);
+    }
+
+    void watcherIgnoriertBilder() {
+        Fenster w;
+        w.eingabe()->setEditText("www.x.y");
+        w.f.ueberwachungStarten();
+        auto* bild = new QMimeData;
+        bild->setImageData(QImage(2, 2, QImage::Format_RGB32));
+        QApplication::clipboard()->setMimeData(bild);
+        QCOMPARE(w.eingabe()->currentText(), QString("www.x.y"));
+    }
+
+    void menuePunktSchaltetUm() {
+        Fenster w;
+        QAction* punkt = w.aktion("watchClipboardmnu");
+        punkt->trigger();
+        QVERIFY(punkt->isChecked() && w.v.watchClipboard && w.f.watcher().laeuft());
+        punkt->trigger();
+        QVERIFY(!punkt->isChecked() && !w.v.watchClipboard && !w.f.watcher().laeuft());
+        QVERIFY(w.speicher.schreibvorgaenge.filter("watchClipboard").isEmpty());
+    }
+
+    void hotkeyAnwenden_data() {
+        QTest::addColumn<bool>("erlaubt");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("protokoll");
+        QTest::newRow("Standard") << true << 119 << QStringList{"+1/119"};
+        QTest::newRow("nicht erlaubt") << false << 119 << QStringList{};
+        QTest::newRow("Code 0") << true << 0 << QStringList{};
+    }
+    void hotkeyAnwenden() {
+        QFETCH(bool, erlaubt);
+        QFETCH(int, code);
+        QFETCH(QStringList, protokoll);
+        Fenster w;
+        w.v.hotkey_toggle = erlaubt;
+        w.v.hotkey_keycode = code;
+        w.f.hotkeyAnwenden();
+        QCOMPARE(w.hotkey.protokoll, protokoll);
+        w.f.hotkeyFreigeben();
+        w.f.hotkeyFreigeben();
+        QCOMPARE(w.hotkey.protokoll,
+                 protokoll.isEmpty() ? QStringList{} : protokoll + QStringList{"-"});
+    }
+
+    void hotkeyLoestAus() {
+        Fenster w;
+        w.f.hotkeyAnwenden();
+        Fenster::zwischenablageSetzen("www.h.k");
+        w.hotkey.ausloesen();
+        QCOMPARE(w.eingabe()->currentText(), QString("www.h.k"));
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.h.k", "http://www.h.k"));
+        // A held combination leaves the program without a hotkey, silently.
+        w.hotkey.besetzt = {"1/119"};
+        w.f.hotkeyAnwenden();
+        QVERIFY(w.f.hotkey().registriert());
+        QVERIFY(!w.f.hotkey().wirksam());
+        QVERIFY(!w.hotkey.gegriffen);
+    }
+
+    // Watcher and hotkey are independent of each other.
+    void watcherUndHotkeyUnabhaengig() {
+        Fenster w;
+        w.f.ueberwachungStarten();
+        w.f.hotkeyAnwenden();
+        w.f.ueberwachungBeenden();
+        Fenster::zwischenablageSetzen("www.1.de");
+        w.hotkey.ausloesen();
+        QCOMPARE(w.eingabe()->currentText(), QString("www.1.de"));
+        w.f.ueberwachungStarten();
+        w.f.hotkeyFreigeben();
+        fremdKopieren("www.2.de");
+        QCOMPARE(w.eingabe()->currentText(), QString("www.2.de"));
+    }
+
+    void anzeigeModus_data() {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("taskleiste");
+        QTest::newRow("0") << 0 << false << false;
+        QTest::newRow("1") << 1 << true << false;
+        QTest::newRow("2") << 2 << false << true;
+    }
+    void anzeigeModus() {
+        QFETCH(int, modus);
+        QFETCH(bool, tray);
+        QFETCH(bool, taskleiste);
+        Fenster w;
+        w.v.anzeigeModus = modus;
+        w.v.onTop = false;
+        w.wm.oben = true;
+        w.f.anzeigeModusAnwenden();
+        QCOMPARE(w.f.trayicon().sichtbar(), tray);
+        QCOMPARE(w.wm.taskleiste, taskleiste);
+        QVERIFY(!w.wm.oben);
+        // Another mode: out of range changes nothing.
+        w.v.anzeigeModus = 5;
+        w.wm.aufrufe.clear();
+        w.v.onTop = true;
+        w.f.anzeigeModusAnwenden();
+        QVERIFY(w.wm.aufrufe.isEmpty());
+        QCOMPARE(w.f.trayicon().sichtbar(), tray);
+    }
+
+    void trayIconNurEinmal() {
+        Fenster w;
+        w.f.trayIconSetzen(true);
+        w.f.trayIconSetzen(true);
+        const auto symbole = w.f.findChildren<QSystemTrayIcon*>();
+        QCOMPARE(symbole.size(), 1);
+        QCOMPARE(symbole.first()->toolTip(), QString("Tarvo Linkgenerator 2.1"));
+        w.f.trayIconSetzen(false);
+        QVERIFY(!w.f.trayicon().sichtbar());
+        w.f.trayIconSetzen(true);
+        QCOMPARE(w.f.findChildren<QSystemTrayIcon*>().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestSystem)
+#include "test_system.moc"
