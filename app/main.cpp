@@ -1,3 +1,4 @@
+#include "mainwindow/blinkpause.h"
 #include "mainwindow/form1.h"
 #include "platform/globalerhotkey.h"
 #include "platform/qsettingsspeicher.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(true);
+    BlinkPause blinkPause;
 
     QSettingsSpeicher speicher;
     QtMeldungen meldungen;

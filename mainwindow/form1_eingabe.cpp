@@ -4,6 +4,7 @@
 
 #include "core/codeerzeugen.h"
 #include "mainwindow/listenfeld.h"
+#include "platform/x11zwischenablage.h"
 #include "settings/schluesseltabelle.h"
 
 #include <QAction>
@@ -71,7 +72,8 @@ void Form1::zwischenablageSchreiben(const QString& code) {
     auto* daten = new QMimeData;
     daten->setText(code);
     daten->setData(eigenesClipboardFormat, QByteArray("1"));
-    QGuiApplication::clipboard()->setMimeData(daten, QClipboard::Clipboard);
+    zwischenablageSchreibenJetzt(
+        [daten] { QGuiApplication::clipboard()->setMimeData(daten, QClipboard::Clipboard); });
 }
 
 void Form1::inZwischenablage(bool leeren) {

@@ -13,6 +13,11 @@ e2e_start_app
 e2e_clip_put 'www.example.org'
 e2e_wait_clip "$(markup http://www.example.org)"
 
+# Another Qt program sees the markup as a new copy (the ownership is newer
+# than its own), three times in a row.
+QT_QPA_PLATFORM=xcb "$E2E_ABLAGEKUNDE" 3 >"$E2E_TMP/kunde.txt"
+e2e_assert_eq "$(wc -l <"$E2E_TMP/kunde.txt")" 3 "rounds another Qt program saw"
+
 e2e_clip_put 'kein Link'
 e2e_wait_clip 'kein Link'
 printf 'P6\n1 1\n255\n\377\0\0' | convert ppm:- png:"$E2E_TMP/bild.png"
@@ -20,8 +25,8 @@ e2e_clip_put_file "$E2E_TMP/bild.png" image/png
 e2e_wait_for e2e_clip_offers image/png
 head -c 5000000 /dev/zero | tr '\0' x >"$E2E_TMP/gross.txt"
 e2e_clip_put_file "$E2E_TMP/gross.txt" UTF8_STRING
-big_is_owner() { [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null | head -c 3)" = xxx ]; }
-e2e_wait_for big_is_owner
+# The image's owner has gone once text is offered again.
+e2e_wait_for e2e_clip_offers UTF8_STRING
 # Still responsive: the next address is converted at once.
 e2e_clip_put 'www.example.com'
 e2e_wait_clip "$(markup http://www.example.com)"
@@ -29,8 +34,10 @@ e2e_stop_app
 # Neither the text, the image, the big copy nor the program's own markup
 # reached the history.
 e2e_assert_setting history0 www.example.com
-e2e_assert_setting history1 www.example.org
-e2e_assert_setting history2 ''
+e2e_assert_setting history1 www.bench2.example.org
+e2e_assert_setting history2 www.bench1.example.org
+e2e_assert_setting history3 www.bench0.example.org
+e2e_assert_setting history4 www.example.org
 e2e_assert_setting watchClipboard Wahr
 
 # With link recognition off every text is an address, the markup too: it is

@@ -1,0 +1,61 @@
+#include "platform/x11zwischenablage.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* antwort =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    if (!antwort)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t a = antwort->atom;
+    std::free(antwort);
+    return a;
+}
+
+// The window Qt owns selections with: a top-level window of ours named
+// "Qt Selection Owner for <application>", made when the clipboard starts.
+xcb_window_t qtAuswahlFenster(xcb_connection_t* c) {
+    static xcb_window_t gefunden = XCB_NONE;
+    if (gefunden != XCB_NONE)
+        return gefunden;
+    const QByteArray gesucht =
+        QByteArrayLiteral("Qt Selection Owner for ") + QCoreApplication::applicationName().toUtf8();
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t* baum = xcb_query_tree_reply(c, xcb_query_tree(c, wurzel), nullptr);
+    if (!baum)
+        return XCB_NONE;
+    const xcb_window_t* kinder = xcb_query_tree_children(baum);
+    const int anzahl = xcb_query_tree_children_length(baum);
+    // Ours were made last; look from the top of the stack.
+    for (int i = anzahl - 1; i >= 0 && gefunden == XCB_NONE; --i) {
+        xcb_get_property_reply_t* name = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, kinder[i], XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0, 64), nullptr);
+        if (name && QByteArray(static_cast<const char*>(xcb_get_property_value(name)),
+                               xcb_get_property_value_length(name)) == gesucht)
+            gefunden = kinder[i];
+        std::free(name);
+    }
+    std::free(baum);
+    return gefunden;
+}
+
+} // namespace
+
+void zwischenablageSchreibenJetzt(const std::function<void()>& schreiben) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
+        const xcb_window_t fenster = qtAuswahlFenster(c);
+        const xcb_atom_t clipboard = atom(c, "CLIPBOARD");
+        if (fenster != XCB_NONE && clipboard != XCB_ATOM_NONE)
+            xcb_set_selection_owner(c, fenster, clipboard, XCB_CURRENT_TIME);
+    }
+    schreiben();
+}
