@@ -1,12 +1,13 @@
 #include "mainwindow/bilder.h"
 
-#include <QIconEngine>
+#include "system/programmsymbol.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-class DreieckEngine : public QIconEngine {
+class DreieckEngine : public GezeichnetesSymbol {
 public:
     explicit DreieckEngine(Richtung richtung) : richtung_(richtung) {}
 
@@ -44,14 +45,6 @@ public:
         painter->setBrush(mode == QIcon::Disabled ? QColor(128, 128, 128) : QColor(0, 0, 0));
         painter->drawPath(pfad);
         painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap bild(size);
-        bild.fill(Qt::transparent);
-        QPainter painter(&bild);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return bild;
     }
 
     QIconEngine* clone() const override { return new DreieckEngine(richtung_); }

@@ -6,26 +6,11 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
+#include "platform/x11verbindung.h"
 
 #include <cstring>
 
 namespace {
-
-xcb_connection_t* verbindung() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* antwort =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
-    if (!antwort)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t a = antwort->atom;
-    std::free(antwort);
-    return a;
-}
 
 bool abgebildet(xcb_connection_t* c, xcb_window_t fenster) {
     xcb_get_window_attributes_reply_t* attr =
@@ -41,14 +26,14 @@ bool abgebildet(xcb_connection_t* c, xcb_window_t fenster) {
 // a client message; a window it has not mapped yet (shown only just now) gets
 // the property itself as well, which the window manager reads when it maps it.
 void netWmState(QWidget* widget, bool setzen, const char* erster, const char* zweiter = nullptr) {
-    xcb_connection_t* c = verbindung();
+    xcb_connection_t* c = x11Verbindung();
     if (!c || !widget->windowHandle())
         return;
     const xcb_window_t fenster = static_cast<xcb_window_t>(widget->windowHandle()->winId());
-    const xcb_atom_t zustand = atom(c, "_NET_WM_STATE");
-    QList<xcb_atom_t> atome{atom(c, erster)};
+    const xcb_atom_t zustand = x11Atom(c, "_NET_WM_STATE");
+    QList<xcb_atom_t> atome{x11Atom(c, erster)};
     if (zweiter)
-        atome.append(atom(c, zweiter));
+        atome.append(x11Atom(c, zweiter));
 
     if (!abgebildet(c, fenster)) {
         QList<xcb_atom_t> jetzt;
@@ -97,7 +82,7 @@ void qtFlagSetzen(QWidget* widget, Qt::WindowType flag, bool an) {
 } // namespace
 
 X11Fensterverwaltung::X11Fensterverwaltung() {
-    if (verbindung())
+    if (x11Verbindung())
         QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -114,9 +99,9 @@ bool X11Fensterverwaltung::nativeEventFilter(const QByteArray& typ, void* nachri
         return false;
     auto* eigenschaft = reinterpret_cast<xcb_property_notify_event_t*>(ereignis);
     QWindow* handle = umrahmt_->windowHandle();
-    xcb_connection_t* c = verbindung();
+    xcb_connection_t* c = x11Verbindung();
     if (!handle || !c || eigenschaft->window != static_cast<xcb_window_t>(handle->winId()) ||
-        eigenschaft->atom != atom(c, "_NET_FRAME_EXTENTS"))
+        eigenschaft->atom != x11Atom(c, "_NET_FRAME_EXTENTS"))
         return false;
 
     xcb_get_property_reply_t* antwort = xcb_get_property_reply(
@@ -155,7 +140,7 @@ void X11Fensterverwaltung::rahmenZeigen(QWidget* fenster, bool zeigen) {
     // The window manager keeps the client where it is and grows or shrinks the
     // frame around it; the outer corner is put back when the new frame extents
     // arrive.
-    if (fenster->isVisible() && verbindung()) {
+    if (fenster->isVisible() && x11Verbindung()) {
         umrahmt_ = fenster;
         ecke_ = fenster->frameGeometry().topLeft();
     }

@@ -6,21 +6,12 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 
-#include <xcb/xcb.h>
+#include "platform/x11verbindung.h"
 #include <xcb/xcb_keysyms.h>
 
 #include <cstdlib>
 
 namespace {
-
-xcb_connection_t* verbindung() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t wurzel(xcb_connection_t* c) {
-    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-}
 
 // The modifier bit that NumLock sets on this keyboard (usually Mod2).
 quint16 numLockMaske(xcb_connection_t* c, xcb_key_symbols_t* symbole) {
@@ -49,7 +40,7 @@ quint16 numLockMaske(xcb_connection_t* c, xcb_key_symbols_t* symbole) {
 } // namespace
 
 X11Hotkey::X11Hotkey() {
-    if (verbindung())
+    if (x11Verbindung())
         QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -62,7 +53,7 @@ X11Hotkey::~X11Hotkey() {
 bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
                              std::function<void()> ausgeloest) {
     freigeben();
-    xcb_connection_t* c = verbindung();
+    xcb_connection_t* c = x11Verbindung();
     const quint32 keysym = keysymAusVirtuellemCode(virtuellerCode);
     if (!c || !keysym)
         return false;
@@ -90,7 +81,7 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
                                quint16(XCB_MOD_MASK_LOCK | numLock)}) {
             const quint16 alle = quint16(mods | sperre);
             xcb_generic_error_t* fehler = xcb_request_check(
-                c, xcb_grab_key_checked(c, 1, wurzel(c), alle, *code, XCB_GRAB_MODE_ASYNC,
+                c, xcb_grab_key_checked(c, 1, x11Wurzel(c), alle, *code, XCB_GRAB_MODE_ASYNC,
                                         XCB_GRAB_MODE_ASYNC));
             if (fehler) {
                 std::free(fehler);
@@ -115,9 +106,9 @@ void X11Hotkey::freigeben() {
     ausgeloest_ = nullptr;
     if (griffe_.isEmpty())
         return;
-    if (xcb_connection_t* c = verbindung()) {
+    if (xcb_connection_t* c = x11Verbindung()) {
         for (const Griff& g : std::as_const(griffe_))
-            xcb_ungrab_key(c, g.tastencode, wurzel(c), g.modifikatoren);
+            xcb_ungrab_key(c, g.tastencode, x11Wurzel(c), g.modifikatoren);
         xcb_flush(c);
     }
     griffe_.clear();

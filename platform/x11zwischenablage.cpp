@@ -3,22 +3,12 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#include <xcb/xcb.h>
+#include "platform/x11verbindung.h"
 
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* antwort =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
-    if (!antwort)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t a = antwort->atom;
-    std::free(antwort);
-    return a;
-}
 
 // The window Qt owns selections with: a top-level window of ours named
 // "Qt Selection Owner for <application>", made when the clipboard starts.
@@ -28,7 +18,7 @@ xcb_window_t qtAuswahlFenster(xcb_connection_t* c) {
         return gefunden;
     const QByteArray gesucht =
         QByteArrayLiteral("Qt Selection Owner for ") + QCoreApplication::applicationName().toUtf8();
-    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_window_t wurzel = x11Wurzel(c);
     xcb_query_tree_reply_t* baum = xcb_query_tree_reply(c, xcb_query_tree(c, wurzel), nullptr);
     if (!baum)
         return XCB_NONE;
@@ -50,10 +40,9 @@ xcb_window_t qtAuswahlFenster(xcb_connection_t* c) {
 } // namespace
 
 void zwischenablageSchreibenJetzt(const std::function<void()>& schreiben) {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
+    if (xcb_connection_t* c = x11Verbindung()) {
         const xcb_window_t fenster = qtAuswahlFenster(c);
-        const xcb_atom_t clipboard = atom(c, "CLIPBOARD");
+        const xcb_atom_t clipboard = x11Atom(c, "CLIPBOARD");
         if (fenster != XCB_NONE && clipboard != XCB_ATOM_NONE)
             xcb_set_selection_owner(c, fenster, clipboard, XCB_CURRENT_TIME);
     }

@@ -1,12 +1,11 @@
 #include "system/programmsymbol.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 
-class SymbolEngine : public QIconEngine {
+class SymbolEngine : public GezeichnetesSymbol {
 public:
     void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override {
         const qreal s = std::min(rect.width(), rect.height());
@@ -31,18 +30,18 @@ public:
         p->restore();
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap bild(size);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        paint(&p, QRect(QPoint(0, 0), size), mode, state);
-        return bild;
-    }
-
     QIconEngine* clone() const override { return new SymbolEngine; }
 };
 
 } // namespace
+
+QPixmap GezeichnetesSymbol::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
+    QPixmap bild(size);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    paint(&p, QRect(QPoint(0, 0), size), mode, state);
+    return bild;
+}
 
 QIcon programmSymbol() {
     return QIcon(new SymbolEngine);

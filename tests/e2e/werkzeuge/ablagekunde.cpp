@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
             return;
         }
         const QString adresse = QStringLiteral("www.bench%1.example.org").arg(runde);
-        erwartet = QStringLiteral("<a href=\"http://%1\" target=\"_blank\">http://%1</a>").arg(adresse);
+        erwartet =
+            QStringLiteral("<a href=\"http://%1\" target=\"_blank\">http://%1</a>").arg(adresse);
         uhr.start();
         ablage->setText(adresse);
     };
