@@ -1,6 +1,7 @@
 #include "mainwindow/blinkpause.h"
 #include "mainwindow/form1.h"
-#include "platform/globalerhotkey.h"
+#include "platform/dienste.h"
+#include "platform/instanzpruefung.h"
 #include "platform/qsettingsspeicher.h"
 #include "platform/qtmeldungen.h"
 #include "platform/x11fensterverwaltung.h"
@@ -9,6 +10,9 @@
 #include "settings/globalevariablen.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
     // The system-wide hotkey and watching the clipboard need X11: in a Wayland
@@ -21,17 +25,24 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(true);
+    // Qt's own button captions ("Ja", "Nein", ...) in the system's language.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
     BlinkPause blinkPause;
 
     QSettingsSpeicher speicher;
     QtMeldungen meldungen;
     X11Fensterverwaltung fensterverwaltung;
     X11Hotkey hotkey;
-    Dienste dienste{speicher, meldungen, fensterverwaltung, hotkey};
+    LockDateiInstanzpruefung instanz;
+    Dienste dienste{speicher, meldungen, fensterverwaltung, hotkey, instanz};
     GlobaleVariablen variablen;
     Form1 fenster(variablen, dienste);
-    Ablaeufe ablaeufe(fenster, variablen, speicher);
+    Ablaeufe ablaeufe(fenster, variablen, dienste);
 
-    ablaeufe.formLoad();
+    if (!ablaeufe.formLoad())
+        return 0;
     return app.exec();
 }

@@ -3,8 +3,8 @@
 #include "mainwindow/bilder.h"
 #include "mainwindow/fenstermodi.h"
 #include "mainwindow/listenfeld.h"
+#include "platform/dienste.h"
 #include "platform/einstellungsspeicher.h"
-#include "platform/globalerhotkey.h"
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
 #include "system/programmsymbol.h"
@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,14 +30,10 @@ constexpr int clientBreiteTwips = 2295;
 // The window's font: a condensed sans, so that every caption fits the small
 // controls whole; 8 points scale with the screen's logical DPI.
 QFont fensterSchrift() {
+    // Resolved when first drawn, without listing every font of the system.
     QFont schrift;
-    for (const QString& familie :
-         {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed")}) {
-        if (QFontDatabase::hasFamily(familie)) {
-            schrift = QFont(familie);
-            break;
-        }
-    }
+    schrift.setFamilies({QStringLiteral("Liberation Sans Narrow"),
+                         QStringLiteral("DejaVu Sans Condensed"), schrift.family()});
     schrift.setPointSizeF(8.25);
     return schrift;
 }

@@ -12,17 +12,24 @@ Listenfeld::Listenfeld(QWidget* parent) : QComboBox(parent) {
     setDuplicatesEnabled(true);
     lineEdit()->setMaxLength(hoechstLaenge);
 
-    // The popup's own filters are installed when the view is created; filters
-    // installed later run first, so the flag is set before the choice arrives.
-    view()->installEventFilter(this);
-    view()->viewport()->installEventFilter(this);
-
     connect(this, &QComboBox::activated, this, [this] {
         if (nutzerWaehlt_) {
             nutzerWaehlt_ = false;
             emit ausListeGewaehlt();
         }
     });
+}
+
+void Listenfeld::showPopup() {
+    // The list is made on first use, not with the box: start-up stays quick.
+    // Its own filters are in place by then; filters installed later run first,
+    // so the flag is set before the choice arrives.
+    if (!listeBeobachtet_) {
+        view()->installEventFilter(this);
+        view()->viewport()->installEventFilter(this);
+        listeBeobachtet_ = true;
+    }
+    QComboBox::showPopup();
 }
 
 void Listenfeld::keyPressEvent(QKeyEvent* event) {
@@ -45,6 +52,8 @@ void Listenfeld::wheelEvent(QWheelEvent* event) {
 }
 
 bool Listenfeld::eventFilter(QObject* objekt, QEvent* event) {
+    if (!listeBeobachtet_)
+        return QComboBox::eventFilter(objekt, event);
     const bool klick = objekt == view()->viewport() && event->type() == QEvent::MouseButtonRelease;
     bool taste = false;
     if (objekt == view() && event->type() == QEvent::KeyPress) {

@@ -34,6 +34,8 @@ public:
         lineEdit()->setCursorPosition(caret);
     }
 
+    void showPopup() override;
+
 signals:
     // The user chose an entry from the list; the edit text already shows it.
     void ausListeGewaehlt();
@@ -45,4 +47,5 @@ protected:
 
 private:
     bool nutzerWaehlt_ = false;
+    bool listeBeobachtet_ = false;
 };

@@ -19,14 +19,3 @@ public:
     // Releases exactly what registrieren grabbed; does nothing the second time.
     virtual void freigeben() = 0;
 };
-
-// All services of the platform the windows reach, handed to them together.
-class Einstellungsspeicher;
-class Fensterverwaltung;
-class Meldungen;
-struct Dienste {
-    Einstellungsspeicher& speicher;
-    Meldungen& meldungen;
-    Fensterverwaltung& fensterverwaltung;
-    GlobalerHotkey& hotkey;
-};

@@ -56,10 +56,16 @@ bool geschrieben(const QSettings& settings) {
 }
 } // namespace
 
+QSettings& QSettingsSpeicher::leseDatei(const QString& anwendung) {
+    auto& leser = leser_[anwendung];
+    if (!leser)
+        leser = datei(anwendung);
+    return *leser;
+}
+
 QString QSettingsSpeicher::lesen(const QString& anwendung, const QString& abschnitt,
                                  const QString& schluessel) {
-    const auto dateiObjekt = datei(anwendung);
-    QSettings& settings = *dateiObjekt;
+    QSettings& settings = leseDatei(anwendung);
     settings.beginGroup(abschnitt);
     const QStringList gefunden = schreibweisen(settings, schluessel);
     const QString wert = gefunden.isEmpty() ? QString() : alsText(settings.value(gefunden.first()));
@@ -69,12 +75,20 @@ QString QSettingsSpeicher::lesen(const QString& anwendung, const QString& abschn
 
 bool QSettingsSpeicher::schreiben(const QString& anwendung, const QString& abschnitt,
                                   const QString& schluessel, const QString& wert) {
+    leser_.erase(anwendung);
     const auto dateiObjekt = datei(anwendung);
     QSettings& settings = *dateiObjekt;
     QDir().mkpath(QFileInfo(settings.fileName()).absolutePath());
     settings.beginGroup(abschnitt);
+    const QStringList gefunden = schreibweisen(settings, schluessel);
+    // The same value under the same spelling is on disk already: every write
+    // replaces the whole file and waits for the disk, which start-up and the
+    // exit save would otherwise pay for each unchanged key.
+    if (gefunden == QStringList{schluessel} && alsText(settings.value(schluessel)) == wert &&
+        settings.value(schluessel).typeId() == QMetaType::QString)
+        return settings.status() != QSettings::AccessError;
     // One spelling per key in the file, so that every later read meets this value.
-    for (const QString& andere : schreibweisen(settings, schluessel))
+    for (const QString& andere : gefunden)
         settings.remove(andere);
     settings.setValue(schluessel, wert);
     settings.endGroup();
@@ -84,6 +98,7 @@ bool QSettingsSpeicher::schreiben(const QString& anwendung, const QString& absch
 }
 
 bool QSettingsSpeicher::abschnittLoeschen(const QString& anwendung, const QString& abschnitt) {
+    leser_.erase(anwendung);
     const auto dateiObjekt = datei(anwendung);
     QSettings& settings = *dateiObjekt;
     if (!settings.childGroups().contains(abschnitt))

@@ -4,6 +4,7 @@
 
 #include <QSettings>
 
+#include <map>
 #include <memory>
 
 // The store on QSettings: one INI file per application,
@@ -29,5 +30,11 @@ private:
     // operation alone. Qt keeps the parsed file cached while it is unchanged.
     std::unique_ptr<QSettings> datei(const QString& anwendung) const;
 
+    // Reads go through one QSettings per application, made anew after every
+    // write or deletion of this store, so that start-up's many reads do not
+    // each set up a QSettings.
+    QSettings& leseDatei(const QString& anwendung);
+
     QString verzeichnis_;
+    std::map<QString, std::unique_ptr<QSettings>> leser_;
 };

@@ -1,7 +1,11 @@
 #include "settings/ablaeufe.h"
 
 #include "mainwindow/form1.h"
+#include "platform/dienste.h"
 #include "platform/einstellungsspeicher.h"
+#include "platform/instanzpruefung.h"
+#include "platform/meldungen.h"
+#include "settings/adressen.h"
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
 #include "settings/version.h"
@@ -18,8 +22,8 @@ const QString wahr = QStringLiteral("Wahr");
 const QString falsch = QStringLiteral("Falsch");
 } // namespace
 
-Ablaeufe::Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Einstellungsspeicher& speicher)
-    : f_(fenster), v_(variablen), s_(speicher) {
+Ablaeufe::Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste)
+    : f_(fenster), v_(variablen), d_(dienste), s_(dienste.speicher) {
     f_.setSchliessenBehandlung([this] { formQueryUnload(); });
     // "&Beenden" saves once, then ends the program at once.
     QObject::connect(&f_, &Form1::beendenGewaehlt, &f_, [this] {
@@ -28,16 +32,57 @@ Ablaeufe::Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Einstellungsspei
     });
 }
 
-void Ablaeufe::formLoad() {
+bool Ablaeufe::zweiteInstanz() {
+    if (!d_.instanz.andereInstanzLaeuft())
+        return false;
+    // Another second instance is showing its box right now.
+    if (startupLesen(s_, QStringLiteral("zweiInstanzen")) == wahr)
+        return true;
+    startupSchreiben(s_, QStringLiteral("zweiInstanzen"), wahr);
+    const auto antwort = d_.meldungen.zeigen(
+        nullptr, QStringLiteral("Fehler"),
+        QStringLiteral("Tarvo Linkgenerator ist bereits aktiv.\r\nSollen die Einstellungen für den "
+                       "nächsten Start zurückgesetzt werden?"),
+        Meldungen::Symbol::Ausruf, Meldungen::Knoepfe::JaNein, Meldungen::Antwort::Nein);
+    if (antwort == Meldungen::Antwort::Ja)
+        startupSchreiben(s_, QStringLiteral("einstellungenResetten"), wahr);
+    startupSchreiben(s_, QStringLiteral("zweiInstanzen"), falsch);
+    return true;
+}
+
+void Ablaeufe::absturzPruefen() {
+    if (startupLesen(s_, QStringLiteral("abgestuerzt")).isEmpty())
+        return;
+    const QString text =
+        QStringLiteral("Das Programm wurde nach dem letzten Start nicht ordnungsgemäß beendet. Zur "
+                       "Sicherheit können hier alle Einstellungen zurückgesetzt werden.\r\n") +
+        QStringLiteral("Wenn sich ein Programmfehler reproduzieren lässt, melden Sie ihn bitte im "
+                       "Forum auf ") +
+        Adressen::webserver + QStringLiteral(" oder per E-Mail an ") + Adressen::kontakt +
+        QStringLiteral(".\r\n\r\nSollen die Programmeinstellungen jetzt zurückgesetzt werden?");
+    const auto antwort = d_.meldungen.zeigen(
+        nullptr, QStringLiteral("Programm nicht ordnungsgemäß beendet"), text,
+        Meldungen::Symbol::Ausruf, Meldungen::Knoepfe::JaNein, Meldungen::Antwort::Nein);
+    if (antwort == Meldungen::Antwort::Ja)
+        s_.abschnittLoeschen(Ablage::anwendung, Ablage::abschnitt);
+}
+
+bool Ablaeufe::formLoad() {
     v_.bildendungenListe.leeren();
     v_.urlanfaengeListe.leeren();
     v_.standardBildSyntaxen.leeren();
     v_.standardLinkSyntaxen.leeren();
     v_.standardNamen.leeren();
 
+    // The geometry of the layouts is fixed in twips and converted when a
+    // layout is applied; the window manager draws caption and frame.
     f_.setWindowTitle(produktTitel());
 
+    if (zweiteInstanz())
+        return false;
     startupSchreiben(s_, QStringLiteral("zweiInstanzen"), falsch);
+
+    absturzPruefen();
     startupSchreiben(s_, QStringLiteral("abgestuerzt"), QStringLiteral("vielleicht"));
 
     einstellungLesen(s_, v_, QStringLiteral("ersterStart"));
@@ -112,6 +157,7 @@ void Ablaeufe::formLoad() {
     f_.anzeigeModusAnwenden();
     f_.vordergrund();
     f_.hotkeyAnwenden();
+    return true;
 }
 
 void Ablaeufe::positionSpeichern() {

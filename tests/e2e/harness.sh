@@ -494,10 +494,10 @@ e2e_activate() {
         e2e_fail "window $E2E_WID did not become active (active: $(xdotool getactivewindow 2>/dev/null || echo none))"
 }
 
-# e2e_start_app [ARGS...]
-# shellcheck disable=SC2120  # arguments are optional
-e2e_start_app() {
-    [ -n "$_E2E_XVFB_PID" ] || e2e_fail "e2e_start_app needs e2e_start_x first"
+# e2e_launch [ARGS...]: starts the program without waiting for its window
+# (a message box may come first).
+e2e_launch() {
+    [ -n "$_E2E_XVFB_PID" ] || e2e_fail "e2e_launch needs e2e_start_x first"
     if [ -n "$_E2E_APP_PID" ] && _e2e_alive "$_E2E_APP_PID"; then
         e2e_fail "the program is already running (pid $_E2E_APP_PID)"
     fi
@@ -509,12 +509,40 @@ e2e_start_app() {
     QT_QPA_PLATFORM=xcb "$bin" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1 &
     _E2E_APP_PID=$!
     E2E_WID=
+}
+
+# Waits for the program's main window and gives it the focus.
+e2e_attach_app() {
     local timeout=$(( E2E_TIMEOUT * 2 ))
     _e2e_poll "$timeout" _e2e_window_or_exit ||
         e2e_fail "no visible window titled $(_e2e_show "$E2E_TITLE") within ${timeout}s"
     _e2e_require_app
     e2e_log "program pid $_E2E_APP_PID, window $E2E_WID"
     e2e_activate
+}
+
+# e2e_start_app [ARGS...]
+e2e_start_app() {
+    e2e_launch "$@"
+    e2e_attach_app
+}
+
+# A visible window of process PID titled exactly TITLE; its id in E2E_BOX.
+e2e_wait_window() {  # PID TITLE
+    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    _e2e_poll "$E2E_TIMEOUT" _e2e_find_titled "$1" "$2" ||
+        e2e_fail "no window titled $(_e2e_show "$2") within ${E2E_TIMEOUT}s"
+    timeout 10 xdotool windowactivate --sync "$E2E_BOX" >/dev/null 2>&1 || true
+}
+_e2e_find_titled() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$2" ]; then
+            E2E_BOX=$id
+            return 0
+        fi
+    done
+    return 1
 }
 
 _e2e_wait_app_exit() {  # SECONDS -> 0 and status in _E2E_APP_RC, or 1

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,6 +139,29 @@ private slots:
         QCOMPARE(s.lesen(app, sec, "onTop"), QString());
         QVERIFY(!s.schreiben(app, sec, "onTop", "Wahr"));
         QCOMPARE(s.lesen(app, sec, "namestandard"), QString());
+    }
+
+    // A write replaces the file atomically (a new inode); writing the value that
+    // is stored already leaves the file alone.
+    void unveraenderterWertWirdNichtGeschrieben() {
+        QSettingsSpeicher s(dir->path());
+        auto inode = [&] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(s.dateiPfad(app)).constData(), &info) == 0 ? info.st_ino
+                                                                                       : ino_t(0);
+        };
+        QVERIFY(s.schreiben(app, sec, "onTop", "Wahr"));
+        const ino_t erster = inode();
+        QVERIFY(s.schreiben(app, sec, "onTop", "Wahr"));
+        QCOMPARE(inode(), erster);
+        QVERIFY(s.schreiben(app, sec, "onTop", "Falsch"));
+        QVERIFY(inode() != erster);
+        QCOMPARE(QSettingsSpeicher(dir->path()).lesen(app, sec, "onTop"), QString("Falsch"));
+        // Another spelling is written, so that only one stays.
+        QVERIFY(s.schreiben(app, sec, "ONTOP", "Falsch"));
+        QSettings roh(s.dateiPfad(app), QSettings::IniFormat);
+        roh.beginGroup(sec);
+        QCOMPARE(roh.childKeys(), QStringList{"ONTOP"});
     }
 
     void abschnittLoeschen() {

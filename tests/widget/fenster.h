@@ -2,10 +2,12 @@
 
 #include "fakes/fensterverwaltungfake.h"
 #include "fakes/hotkeyfake.h"
+#include "fakes/instanzfake.h"
 #include "fakes/meldungenfake.h"
 #include "fakes/speicherfake.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/listenfeld.h"
+#include "platform/dienste.h"
 #include "settings/linkstandards.h"
 
 #include <QAction>
@@ -24,7 +26,8 @@ struct Fenster {
     MeldungenFake meldungen;
     FensterverwaltungFake wm;
     HotkeyFake hotkey;
-    Dienste dienste{speicher, meldungen, wm, hotkey};
+    InstanzFake instanz;
+    Dienste dienste{speicher, meldungen, wm, hotkey, instanz};
     GlobaleVariablen v;
     Form1 f{v, dienste};
 

@@ -1,4 +1,5 @@
 #include "fenster.h"
+#include "platform/dienste.h"
 #include "settings/ablaeufe.h"
 
 #include <QtTest>
@@ -9,12 +10,18 @@ struct Lauf {
     MeldungenFake meldungen;
     FensterverwaltungFake wm;
     HotkeyFake hotkey;
+    InstanzFake instanz;
     Dienste dienste;
     GlobaleVariablen v;
     Form1 f;
     Ablaeufe a;
-    explicit Lauf(SpeicherFake& s) : dienste{s, meldungen, wm, hotkey}, f(v, dienste), a(f, v, s) {
-        a.formLoad();
+    bool geladen = false;
+    explicit Lauf(SpeicherFake& s, bool andereInstanz = false,
+                  QList<Meldungen::Antwort> antworten = {})
+        : dienste{s, meldungen, wm, hotkey, instanz}, f(v, dienste), a(f, v, dienste) {
+        instanz.andere = andereInstanz;
+        meldungen.antworten = antworten;
+        geladen = a.formLoad();
     }
 };
 } // namespace
@@ -142,6 +149,77 @@ private slots:
         QVERIFY(lauf.v.onTop);
         QCOMPARE(s.startup("einstellungenResetten"), QString());
         QVERIFY(s.geloeschteAbschnitte.contains("TarvoLinkGenerator/Startup"));
+    }
+
+    void zweiteInstanz_data() {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<QString>("zuruecksetzen");
+        QTest::newRow("Nein") << int(Meldungen::Antwort::Nein) << "";
+        QTest::newRow("Ja") << int(Meldungen::Antwort::Ja) << "Wahr";
+    }
+    void zweiteInstanz() {
+        QFETCH(int, antwort);
+        QFETCH(QString, zuruecksetzen);
+        SpeicherFake s;
+        s.setzeStartup("onTop", "Falsch");
+        Lauf zweite(s, true, {Meldungen::Antwort(antwort)});
+        QVERIFY(!zweite.geladen);
+        QVERIFY(!zweite.f.isVisible());
+        QCOMPARE(zweite.meldungen.gezeigt.size(), 1);
+        const auto& box = zweite.meldungen.gezeigt.first();
+        QCOMPARE(box.titel, QString("Fehler"));
+        QCOMPARE(box.text, QString("Tarvo Linkgenerator ist bereits aktiv.\r\nSollen die "
+                                   "Einstellungen für den nächsten Start zurückgesetzt werden?"));
+        QCOMPARE(box.symbol, Meldungen::Symbol::Ausruf);
+        QCOMPARE(box.standard, Meldungen::Antwort::Nein);
+        QCOMPARE(s.startup("einstellungenResetten"), zuruecksetzen);
+        QCOMPARE(s.startup("zweiInstanzen"), QString("Falsch"));
+        // Only the instance keys were written.
+        QCOMPARE(s.schreibvorgaenge.size(), zuruecksetzen.isEmpty() ? 2 : 3);
+        QCOMPARE(s.startup("onTop"), QString("Falsch"));
+    }
+
+    void dritteInstanzEndetStill() {
+        SpeicherFake s;
+        s.setzeStartup("zweiInstanzen", "Wahr");
+        Lauf dritte(s, true);
+        QVERIFY(!dritte.geladen);
+        QVERIFY(dritte.meldungen.gezeigt.isEmpty());
+        QVERIFY(s.schreibvorgaenge.isEmpty());
+    }
+
+    void absturzMeldung_data() {
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("Nein behaelt") << int(Meldungen::Antwort::Nein);
+        QTest::newRow("Ja setzt zurueck") << int(Meldungen::Antwort::Ja);
+    }
+    void absturzMeldung() {
+        QFETCH(int, antwort);
+        const bool ja = antwort == int(Meldungen::Antwort::Ja);
+        SpeicherFake s;
+        s.setzeStartup("abgestuerzt", "vielleicht");
+        s.setzeStartup("ersterStart", "Falsch");
+        s.setzeStartup("onTop", "Falsch");
+        s.setzeStartup("history0", "www.a.b");
+        Lauf lauf(s, false, {Meldungen::Antwort(antwort)});
+        QVERIFY(lauf.geladen);
+        QCOMPARE(lauf.meldungen.gezeigt.size(), 1);
+        const auto& box = lauf.meldungen.gezeigt.first();
+        QCOMPARE(box.titel, QString("Programm nicht ordnungsgemäß beendet"));
+        const QStringList teile = box.text.split("\r\n");
+        QCOMPARE(teile.size(), 4);
+        QCOMPARE(teile[0], QString("Das Programm wurde nach dem letzten Start nicht ordnungsgemäß "
+                                   "beendet. Zur Sicherheit können hier alle Einstellungen "
+                                   "zurückgesetzt werden."));
+        QVERIFY(teile[1].contains("@"));
+        QVERIFY(teile[2].isEmpty());
+        QCOMPARE(teile[3], QString("Sollen die Programmeinstellungen jetzt zurückgesetzt werden?"));
+        QCOMPARE(box.standard, Meldungen::Antwort::Nein);
+        // Yes makes the start a first start.
+        QCOMPARE(lauf.v.ersterStart, ja);
+        QCOMPARE(lauf.v.onTop, ja);
+        QCOMPARE(lauf.f.history().size(), ja ? 0 : 1);
+        QCOMPARE(s.startup("abgestuerzt"), QString("vielleicht"));
     }
 
     void htmlStandardsNichtErlaubt() {

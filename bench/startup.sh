@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Start-up time to the mapped window and resident memory after start-up, of
+# the program and of a minimal Qt Widgets program, measured in one run on a
+# private Xvfb with openbox: medians of BENCH_RUNS (default 10) starts each,
+# alternating between the two. The program starts as it usually does, from
+# the settings a first run left behind.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ ! -f build-bench/build.ninja ]; then
+  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build-bench --target tarvo-linkgenerator bench_minimal --parallel "$(nproc)" >/dev/null
+
+export E2E_NAME=bench-startup
+source tests/e2e/harness.sh
+e2e_start_x
+runs=${BENCH_RUNS:-10}
+export TARVO_BIN=build-bench/tarvo-linkgenerator
+e2e_start_app
+e2e_stop_app
+cp "$E2E_SETTINGS_FILE" "$E2E_TMP/einstellungen.conf"
+
+# The window manager maps a window's frame on the root window as soon as the
+# program maps its window; xev reports that without polling anything.
+mkfifo "$E2E_TMP/ereignisse"
+xev -root -event substructure >"$E2E_TMP/ereignisse" 2>/dev/null &
+e2e_track_pid $!
+exec 5<"$E2E_TMP/ereignisse"
+
+# One start: prints "milliseconds-to-mapped-window resident-kB".
+measure() {  # BINARY
+    local start pid end rss zeile
+    cp "$E2E_TMP/einstellungen.conf" "$E2E_SETTINGS_FILE"
+    # Whatever xev reported so far belongs to earlier starts.
+    while read -r -t 0.2 -u 5 zeile; do :; done
+    start=${EPOCHREALTIME/./}
+    QT_QPA_PLATFORM=xcb "$1" </dev/null >/dev/null 2>&1 &
+    pid=$!
+    while read -r -u 5 zeile; do
+        [[ $zeile == MapNotify* ]] && break
+    done
+    end=${EPOCHREALTIME/./}
+    # Resident memory once start-up has settled.
+    sleep 1
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(( (end - start) / 1000 )) $rss"
+}
+
+for _ in $(seq "$runs"); do
+    measure build-bench/bench/bench_minimal >>"$E2E_TMP/minimal.txt"
+    measure build-bench/tarvo-linkgenerator >>"$E2E_TMP/programm.txt"
+done
+
+median() {  # FILE COLUMN
+    cut -d' ' -f"$2" "$1" | sort -n | awk '{w[NR] = $1} END {print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2}'
+}
+mt=$(median "$E2E_TMP/minimal.txt" 1); mr=$(median "$E2E_TMP/minimal.txt" 2)
+pt=$(median "$E2E_TMP/programm.txt" 1); pr=$(median "$E2E_TMP/programm.txt" 2)
+echo "start-up to mapped window: program ${pt} ms, minimal ${mt} ms, ratio $(awk "BEGIN {printf \"%.2f\", $pt / $mt}")"
+echo "resident memory:           program ${pr} kB, minimal ${mr} kB, ratio $(awk "BEGIN {printf \"%.2f\", $pr / $mr}")"
+e2e_assert_eq "$(wc -l <"$E2E_TMP/programm.txt")" "$runs" "starts measured"
+e2e_pass

@@ -1,0 +1,17 @@
+#pragma once
+
+class Einstellungsspeicher;
+class Fensterverwaltung;
+class GlobalerHotkey;
+class Instanzpruefung;
+class Meldungen;
+
+// All services of the platform that the windows and sequences reach, handed to
+// them together; tests hand in fakes.
+struct Dienste {
+    Einstellungsspeicher& speicher;
+    Meldungen& meldungen;
+    Fensterverwaltung& fensterverwaltung;
+    GlobalerHotkey& hotkey;
+    Instanzpruefung& instanz;
+};
