@@ -1,0 +1,60 @@
+#include "platform/instanzpruefung.h"
+
+#include <QtTest>
+
+class TestInstanzpruefung : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir* laufzeit = nullptr;
+
+private slots:
+    void init() {
+        laufzeit = new QTemporaryDir;
+        QVERIFY(laufzeit->isValid());
+        QFile::setPermissions(laufzeit->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit->path()));
+    }
+    void cleanup() { delete laufzeit; }
+
+    void ersteUndWeitere() {
+        auto erste = std::make_unique<LockDateiInstanzpruefung>();
+        QVERIFY(!erste->andereInstanzLaeuft());
+        QVERIFY(!erste->andereInstanzLaeuft()); // asking again changes nothing
+        LockDateiInstanzpruefung zweite;
+        QVERIFY(zweite.andereInstanzLaeuft());
+        LockDateiInstanzpruefung dritte;
+        QVERIFY(dritte.andereInstanzLaeuft());
+        erste.reset();
+        LockDateiInstanzpruefung danach;
+        QVERIFY(!danach.andereInstanzLaeuft());
+    }
+
+    // The lock of an instance that was killed does not block the next start.
+    void verwaisteSperre() {
+        QFile sperre(laufzeit->path() + "/tarvo-linkgenerator.lock");
+        QVERIFY(sperre.open(QIODevice::WriteOnly));
+        // No process has this id (above the kernel's pid limit).
+        sperre.write("4194304999\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+                     QSysInfo::machineHostName().toUtf8() + "\n");
+        sperre.close();
+        LockDateiInstanzpruefung neu;
+        QVERIFY(!neu.andereInstanzLaeuft());
+    }
+
+    // An unusable runtime directory does not stop the program: Qt falls back to
+    // a directory of its own, where the check goes on working.
+    void unbrauchbaresLaufzeitVerzeichnis() {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit->path() + "/fehlt/auch"));
+        QFile datei(laufzeit->path() + "/fehlt");
+        QVERIFY(datei.open(QIODevice::WriteOnly)); // a file where the directory should be
+        datei.close();
+        LockDateiInstanzpruefung a;
+        LockDateiInstanzpruefung b;
+        QVERIFY(!a.andereInstanzLaeuft());
+        QVERIFY(b.andereInstanzLaeuft());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstanzpruefung)
+#include "test_instanzpruefung.moc"
