@@ -4,6 +4,7 @@
 #include "platform/instanzpruefung.h"
 #include "platform/qsettingsspeicher.h"
 #include "platform/qtmeldungen.h"
+#include "platform/schriftenvorladen.h"
 #include "platform/x11fensterverwaltung.h"
 #include "platform/x11hotkey.h"
 #include "settings/ablaeufe.h"
@@ -23,7 +24,9 @@ int main(int argc, char* argv[]) {
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    SchriftenVorladen schriften;
     QApplication app(argc, argv);
+    schriften.datenbankVorladen();
     QApplication::setQuitOnLastWindowClosed(true);
     // Qt's own button captions ("Ja", "Nein", ...) in the system's language.
     QTranslator qtTexte;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time to the mapped window and resident memory after start-up, of
-# the program and of a minimal Qt Widgets program, measured in one run on a
+# the program and of a minimal Qt Widgets program (bench/minimal.cpp, and its
+# empty-window variant for reference), measured in one run on a
 # private Xvfb with openbox: medians of BENCH_RUNS (default 10) starts each,
 # alternating between the two. The program starts as it usually does, from
 # the settings a first run left behind.
@@ -28,13 +29,13 @@ e2e_track_pid $!
 exec 5<"$E2E_TMP/ereignisse"
 
 # One start: prints "milliseconds-to-mapped-window resident-kB".
-measure() {  # BINARY
+measure() {  # BINARY [ARGUMENT]
     local start pid end rss zeile
     cp "$E2E_TMP/einstellungen.conf" "$E2E_SETTINGS_FILE"
     # Whatever xev reported so far belongs to earlier starts.
     while read -r -t 0.2 -u 5 zeile; do :; done
     start=${EPOCHREALTIME/./}
-    QT_QPA_PLATFORM=xcb "$1" </dev/null >/dev/null 2>&1 &
+    QT_QPA_PLATFORM=xcb "$@" </dev/null >/dev/null 2>&1 &
     pid=$!
     while read -r -u 5 zeile; do
         [[ $zeile == MapNotify* ]] && break
@@ -50,6 +51,7 @@ measure() {  # BINARY
 
 for _ in $(seq "$runs"); do
     measure build-bench/bench/bench_minimal >>"$E2E_TMP/minimal.txt"
+    measure build-bench/bench/bench_minimal --leer >>"$E2E_TMP/leer.txt"
     measure build-bench/tarvo-linkgenerator >>"$E2E_TMP/programm.txt"
 done
 
@@ -58,7 +60,9 @@ median() {  # FILE COLUMN
 }
 mt=$(median "$E2E_TMP/minimal.txt" 1); mr=$(median "$E2E_TMP/minimal.txt" 2)
 pt=$(median "$E2E_TMP/programm.txt" 1); pr=$(median "$E2E_TMP/programm.txt" 2)
+lt=$(median "$E2E_TMP/leer.txt" 1); lr=$(median "$E2E_TMP/leer.txt" 2)
 echo "start-up to mapped window: program ${pt} ms, minimal ${mt} ms, ratio $(awk "BEGIN {printf \"%.2f\", $pt / $mt}")"
 echo "resident memory:           program ${pr} kB, minimal ${mr} kB, ratio $(awk "BEGIN {printf \"%.2f\", $pr / $mr}")"
+echo "for reference, an empty window: ${lt} ms (ratio $(awk "BEGIN {printf \"%.2f\", $pt / $lt}")), ${lr} kB (ratio $(awk "BEGIN {printf \"%.2f\", $pr / $lr}"))"
 e2e_assert_eq "$(wc -l <"$E2E_TMP/programm.txt")" "$runs" "starts measured"
 e2e_pass

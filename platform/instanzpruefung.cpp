@@ -1,25 +1,41 @@
 #include "platform/instanzpruefung.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 LockDateiInstanzpruefung::LockDateiInstanzpruefung() = default;
 
-LockDateiInstanzpruefung::~LockDateiInstanzpruefung() = default;
+LockDateiInstanzpruefung::~LockDateiInstanzpruefung() {
+    if (datei_ >= 0)
+        ::close(datei_);
+}
 
 bool LockDateiInstanzpruefung::andereInstanzLaeuft() {
-    if (sperre_ && sperre_->isLocked())
+    if (datei_ >= 0)
         return false;
     QString verzeichnis = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (verzeichnis.isEmpty())
         verzeichnis = QDir::tempPath();
-    sperre_ =
-        std::make_unique<QLockFile>(verzeichnis + QStringLiteral("/tarvo-linkgenerator.lock"));
-    // Stale only when its process is gone, never by age: the first instance may
-    // run for weeks.
-    sperre_->setStaleLockTime(0);
-    if (sperre_->tryLock(0))
+    const QByteArray pfad =
+        QFile::encodeName(verzeichnis + QStringLiteral("/tarvo-linkgenerator.lock"));
+    const int datei = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (datei < 0)
         return false;
-    return sperre_->error() == QLockFile::LockFailedError;
+    int ergebnis;
+    do
+        ergebnis = ::flock(datei, LOCK_EX | LOCK_NB);
+    while (ergebnis != 0 && errno == EINTR);
+    if (ergebnis == 0) {
+        datei_ = datei;
+        return false;
+    }
+    const bool belegt = errno == EWOULDBLOCK;
+    ::close(datei);
+    return belegt;
 }

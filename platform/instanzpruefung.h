@@ -1,9 +1,5 @@
 #pragma once
 
-#include <memory>
-
-class QLockFile;
-
 // Whether another instance of the program is running for the same user.
 class Instanzpruefung {
 public:
@@ -12,16 +8,19 @@ public:
     virtual bool andereInstanzLaeuft() = 0;
 };
 
-// A lock file in the user's runtime directory, held by the first instance for
-// its whole run. A lock whose owner is gone (killed, crashed) is stale and is
-// taken over. When the lock cannot be made at all (no writable runtime
+// An advisory lock (flock) on a file in the user's runtime directory, held by
+// the first instance for its whole run. The system drops it when its process
+// ends in any way, killed or crashed included, so a file left behind never
+// blocks a start. When the file cannot be opened at all (no writable runtime
 // directory), the check errs on the side of starting.
 class LockDateiInstanzpruefung : public Instanzpruefung {
 public:
     LockDateiInstanzpruefung();
     ~LockDateiInstanzpruefung() override;
+    LockDateiInstanzpruefung(const LockDateiInstanzpruefung&) = delete;
+    LockDateiInstanzpruefung& operator=(const LockDateiInstanzpruefung&) = delete;
     bool andereInstanzLaeuft() override;
 
 private:
-    std::unique_ptr<QLockFile> sperre_;
+    int datei_ = -1; // open and locked while this instance is the first
 };

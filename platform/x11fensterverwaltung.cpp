@@ -12,16 +12,6 @@
 
 namespace {
 
-bool abgebildet(xcb_connection_t* c, xcb_window_t fenster) {
-    xcb_get_window_attributes_reply_t* attr =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenster), nullptr);
-    if (!attr)
-        return false;
-    const bool sichtbar = attr->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(attr);
-    return sichtbar;
-}
-
 // Adds or removes up to two _NET_WM_STATE atoms. The window manager is asked by
 // a client message; a window it has not mapped yet (shown only just now) gets
 // the property itself as well, which the window manager reads when it maps it.
@@ -35,23 +25,34 @@ void netWmState(QWidget* widget, bool setzen, const char* erster, const char* zw
     if (zweiter)
         atome.append(x11Atom(c, zweiter));
 
-    if (!abgebildet(c, fenster)) {
+    // Both questions go out together: one wait for the server, not two.
+    const auto attributAnfrage = xcb_get_window_attributes(c, fenster);
+    const auto zustandAnfrage = xcb_get_property(c, 0, fenster, zustand, XCB_ATOM_ATOM, 0, 64);
+    xcb_get_window_attributes_reply_t* attribute =
+        xcb_get_window_attributes_reply(c, attributAnfrage, nullptr);
+    const bool abgebildet = attribute && attribute->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(attribute);
+    xcb_get_property_reply_t* zustandAntwort = xcb_get_property_reply(c, zustandAnfrage, nullptr);
+
+    if (!abgebildet) {
         QList<xcb_atom_t> jetzt;
-        if (xcb_get_property_reply_t* antwort = xcb_get_property_reply(
-                c, xcb_get_property(c, 0, fenster, zustand, XCB_ATOM_ATOM, 0, 64), nullptr)) {
-            const auto* werte = static_cast<const xcb_atom_t*>(xcb_get_property_value(antwort));
-            for (int i = 0; i < xcb_get_property_value_length(antwort) / 4; ++i)
+        if (zustandAntwort) {
+            const auto* werte =
+                static_cast<const xcb_atom_t*>(xcb_get_property_value(zustandAntwort));
+            for (int i = 0; i < xcb_get_property_value_length(zustandAntwort) / 4; ++i)
                 jetzt.append(werte[i]);
-            std::free(antwort);
         }
+        QList<xcb_atom_t> neu = jetzt;
         for (xcb_atom_t a : std::as_const(atome)) {
-            jetzt.removeAll(a);
+            neu.removeAll(a);
             if (setzen)
-                jetzt.append(a);
+                neu.append(a);
         }
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, fenster, zustand, XCB_ATOM_ATOM, 32,
-                            jetzt.size(), jetzt.constData());
+        if (neu != jetzt)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, fenster, zustand, XCB_ATOM_ATOM, 32,
+                                neu.size(), neu.constData());
     }
+    std::free(zustandAntwort);
 
     const xcb_screen_t* bildschirm = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     xcb_client_message_event_t ereignis;
@@ -82,8 +83,11 @@ void qtFlagSetzen(QWidget* widget, Qt::WindowType flag, bool an) {
 } // namespace
 
 X11Fensterverwaltung::X11Fensterverwaltung() {
-    if (x11Verbindung())
+    if (xcb_connection_t* c = x11Verbindung()) {
         QCoreApplication::instance()->installNativeEventFilter(this);
+        x11AtomeVorladen(c, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
+                             "_NET_WM_STATE_SKIP_PAGER", "_NET_FRAME_EXTENTS"});
+    }
 }
 
 X11Fensterverwaltung::~X11Fensterverwaltung() {

@@ -14,11 +14,12 @@
 namespace {
 
 // The modifier bit that NumLock sets on this keyboard (usually Mod2).
-quint16 numLockMaske(xcb_connection_t* c, xcb_key_symbols_t* symbole) {
+quint16 numLockMaske(xcb_connection_t* c, xcb_key_symbols_t* symbole,
+                     xcb_get_modifier_mapping_cookie_t anfrage) {
     quint16 maske = 0;
     xcb_keycode_t* numLock = xcb_key_symbols_get_keycode(symbole, 0xff7f);
     xcb_get_modifier_mapping_reply_t* abbildung =
-        xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr);
+        xcb_get_modifier_mapping_reply(c, anfrage, nullptr);
     if (numLock && abbildung) {
         const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(abbildung);
         const int jeModifikator = abbildung->keycodes_per_modifier;
@@ -61,8 +62,10 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
     xcb_key_symbols_t* symbole = xcb_key_symbols_alloc(c);
     if (!symbole)
         return false;
+    // Asked for before the keyboard mapping is fetched, answered with it.
+    const xcb_get_modifier_mapping_cookie_t modifikatorAnfrage = xcb_get_modifier_mapping(c);
     xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbole, keysym);
-    const quint16 numLock = numLockMaske(c, symbole);
+    const quint16 numLock = numLockMaske(c, symbole, modifikatorAnfrage);
     sperrMasken_ = quint16(XCB_MOD_MASK_LOCK | numLock);
 
     quint16 mods = 0;
@@ -74,21 +77,25 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
         mods |= XCB_MOD_MASK_SHIFT;
 
     // Checked requests: a combination another client holds answers BadAccess,
-    // which is collected here instead of reaching Qt's error handler.
+    // which is collected here instead of reaching Qt's error handler. All are
+    // sent before the first answer is awaited.
     bool besetzt = !codes || !codes[0];
+    QList<QPair<Griff, xcb_void_cookie_t>> anfragen;
     for (const xcb_keycode_t* code = codes; code && *code && !besetzt; ++code) {
         for (quint16 sperre : {quint16(0), quint16(XCB_MOD_MASK_LOCK), numLock,
                                quint16(XCB_MOD_MASK_LOCK | numLock)}) {
             const quint16 alle = quint16(mods | sperre);
-            xcb_generic_error_t* fehler = xcb_request_check(
-                c, xcb_grab_key_checked(c, 1, x11Wurzel(c), alle, *code, XCB_GRAB_MODE_ASYNC,
-                                        XCB_GRAB_MODE_ASYNC));
-            if (fehler) {
-                std::free(fehler);
-                besetzt = true;
-                break;
-            }
-            griffe_.append({*code, alle});
+            anfragen.append({Griff{*code, alle},
+                             xcb_grab_key_checked(c, 1, x11Wurzel(c), alle, *code,
+                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)});
+        }
+    }
+    for (const auto& [griff, anfrage] : std::as_const(anfragen)) {
+        if (xcb_generic_error_t* fehler = xcb_request_check(c, anfrage)) {
+            std::free(fehler);
+            besetzt = true;
+        } else {
+            griffe_.append(griff);
         }
     }
     std::free(codes);

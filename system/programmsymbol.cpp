@@ -31,6 +31,13 @@ public:
     }
 
     QIconEngine* clone() const override { return new SymbolEngine; }
+
+    // The sizes desktops show a window's icon at. Without them Qt hands the
+    // window manager six sizes up to 128 pixels, 100 kB of icon to paint and
+    // send at every start.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
 };
 
 } // namespace

@@ -30,16 +30,24 @@ private slots:
         QVERIFY(!danach.andereInstanzLaeuft());
     }
 
-    // The lock of an instance that was killed does not block the next start.
+    // The file an instance leaves behind when it is killed does not block the
+    // next start, whatever it holds.
     void verwaisteSperre() {
         QFile sperre(laufzeit->path() + "/tarvo-linkgenerator.lock");
         QVERIFY(sperre.open(QIODevice::WriteOnly));
-        // No process has this id (above the kernel's pid limit).
-        sperre.write("4194304999\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
-                     QSysInfo::machineHostName().toUtf8() + "\n");
+        sperre.write("4194304999\nirgendwas\n");
         sperre.close();
         LockDateiInstanzpruefung neu;
         QVERIFY(!neu.andereInstanzLaeuft());
+        LockDateiInstanzpruefung weitere;
+        QVERIFY(weitere.andereInstanzLaeuft());
+    }
+
+    // A lock file that cannot be opened: the program starts.
+    void unlesbareSperrdatei() {
+        QVERIFY(QDir(laufzeit->path()).mkdir("tarvo-linkgenerator.lock"));
+        LockDateiInstanzpruefung a;
+        QVERIFY(!a.andereInstanzLaeuft());
     }
 
     // An unusable runtime directory does not stop the program: Qt falls back to
