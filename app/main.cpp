@@ -9,6 +9,7 @@
 #include "platform/x11hotkey.h"
 #include "settings/ablaeufe.h"
 #include "settings/globalevariablen.h"
+#include "settings/menuebefehle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     GlobaleVariablen variablen;
     Form1 fenster(variablen, dienste);
     Ablaeufe ablaeufe(fenster, variablen, dienste);
+    Menuebefehle befehle(fenster, variablen, dienste);
 
     if (!ablaeufe.formLoad())
         return 0;

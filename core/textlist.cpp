@@ -1,5 +1,9 @@
 #include "core/textlist.h"
 
+QString zeilenText(const QStringList& zeilen) {
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
 QString wahrFalsch(bool wert) {
     return wert ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
 }

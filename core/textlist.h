@@ -29,6 +29,9 @@ private:
     QStringList eintraege_;
 };
 
+// The lines joined by CR LF, the line break of every message text.
+QString zeilenText(const QStringList& zeilen);
+
 // "Wahr" for any true (non-zero) value, "Falsch" for false.
 QString wahrFalsch(bool wert);
 

@@ -8,6 +8,7 @@
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
 #include "system/programmsymbol.h"
+#include "system/schriften.h"
 #include "system/systemmetrics.h"
 
 #include <QAction>
@@ -26,17 +27,6 @@ struct Lage {
 };
 
 constexpr int clientBreiteTwips = 2295;
-
-// The window's font: a condensed sans, so that every caption fits the small
-// controls whole; 8 points scale with the screen's logical DPI.
-QFont fensterSchrift() {
-    // Resolved when first drawn, without listing every font of the system.
-    QFont schrift;
-    schrift.setFamilies({QStringLiteral("Liberation Sans Narrow"),
-                         QStringLiteral("DejaVu Sans Condensed"), schrift.family()});
-    schrift.setPointSizeF(8.25);
-    return schrift;
-}
 
 } // namespace
 

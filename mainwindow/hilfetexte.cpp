@@ -1,15 +1,10 @@
 #include "mainwindow/hilfetexte.h"
 
+#include "core/textlist.h"
 #include "settings/adressen.h"
 #include "settings/version.h"
 
 #include <QStringList>
-
-namespace {
-QString zeilen(const QStringList& liste) {
-    return liste.join(QStringLiteral("\r\n"));
-}
-} // namespace
 
 QString hilfeTitel() {
     return QStringLiteral("Hilfe zu Tarvo Linkgenerator");
@@ -18,7 +13,7 @@ QString hilfeTitel() {
 QString hilfeText() {
     const QString beispiel = Adressen::webserver + QStringLiteral("/computer");
     const QString kurz = QString(beispiel).remove(QStringLiteral("http://"));
-    return zeilen({
+    return zeilenText({
         QStringLiteral("Mit diesem Programm lassen sich ganz einfach HTML-konforme Links erzeugen, "
                        "die sich"),
         QStringLiteral("z.B. in Webforen (etwa im Forum auf forum.example.org) einfügen lassen."),
@@ -50,7 +45,7 @@ QString infoTitel() {
 }
 
 QString infoText() {
-    return zeilen({
+    return zeilenText({
         produktTitel(),
         QString(),
         QStringLiteral("aktuelle Versionen gibts bei"),

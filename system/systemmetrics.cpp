@@ -1,6 +1,7 @@
 #include "system/systemmetrics.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -27,4 +28,11 @@ double logischeDpiX(const QWidget* widget) {
 double logischeDpiY(const QWidget* widget) {
     const QScreen* s = bildschirm(widget);
     return s ? s->logicalDotsPerInchY() : 96.0;
+}
+
+QRect twipsRechteck(const QWidget* widget, int links, int oben, int breite, int hoehe) {
+    const double dpiX = logischeDpiX(widget);
+    const double dpiY = logischeDpiY(widget);
+    return QRect(twipsZuPixel(links, dpiX), twipsZuPixel(oben, dpiY), twipsZuPixel(breite, dpiX),
+                 twipsZuPixel(hoehe, dpiY));
 }

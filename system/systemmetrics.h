@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 // Layouts are designed in twips (1/1440 inch). A twips value becomes logical
@@ -10,3 +11,6 @@ int twipsZuPixel(double twips, double dpi);
 // is on none yet).
 double logischeDpiX(const QWidget* widget);
 double logischeDpiY(const QWidget* widget);
+
+// A rectangle designed in twips, in logical pixels for the widget's screen.
+QRect twipsRechteck(const QWidget* widget, int links, int oben, int breite, int hoehe);

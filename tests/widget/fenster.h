@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -53,6 +54,14 @@ struct Fenster {
     QLineEdit* readyind() { return f.findChild<QLineEdit*>("readyind"); }
     QPushButton* knopf(const char* name) { return f.findChild<QPushButton*>(name); }
     QAction* aktion(const QString& name) { return f.findChild<QAction*>(name); }
+
+    // The link standards submenu, the checked entry marked with "*".
+    QStringList menuePunkte() {
+        QStringList punkte;
+        for (QAction* a : aktion("linkstandardsmnu")->menu()->actions())
+            punkte.append(a->text() + (a->isChecked() ? "*" : ""));
+        return punkte;
+    }
 
     static QString zwischenablage() { return QApplication::clipboard()->text(); }
     static void zwischenablageSetzen(const QString& text) {

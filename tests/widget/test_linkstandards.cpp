@@ -3,15 +3,6 @@
 #include <QMenu>
 #include <QtTest>
 
-namespace {
-QStringList menuePunkte(Fenster& w) {
-    QStringList punkte;
-    for (QAction* a : w.aktion("linkstandardsmnu")->menu()->actions())
-        punkte.append(a->text() + (a->isChecked() ? "*" : ""));
-    return punkte;
-}
-} // namespace
-
 class TestLinkStandards : public QObject {
     Q_OBJECT
 
@@ -72,18 +63,18 @@ private slots:
         w.f.standardsAusRegistry();
         QCOMPARE(w.v.standardNamen.eintraege(),
                  QStringList({"Standard HTML", "Mein;Forum", "Sechs"}));
-        QCOMPARE(menuePunkte(w),
+        QCOMPARE(w.menuePunkte(),
                  QStringList({"Konfigurieren...", "Standard HTML*", "Mein;Forum", "Sechs"}));
         // Loading again leaves one item per standard.
         w.f.standardsAusRegistry();
-        QCOMPARE(menuePunkte(w).size(), 4);
+        QCOMPARE(w.menuePunkte().size(), 4);
     }
 
     void ohneGespeicherteStandardsGiltDerErsatz() {
         Fenster w;
         w.speicher.werte.clear();
         w.f.standardsAusRegistry();
-        QCOMPARE(menuePunkte(w), QStringList({"Konfigurieren...", "Standard HTML*"}));
+        QCOMPARE(w.menuePunkte(), QStringList({"Konfigurieren...", "Standard HTML*"}));
         QCOMPARE(w.v.aktiveLinkSyntax, standardHtml().linkSyntax);
         QVERIFY(w.speicher.werte.isEmpty());
     }
@@ -108,8 +99,8 @@ private slots:
         w.eingabe()->setEditText("www.a.b/c.png");
         w.f.standardsAusRegistry();
         QCOMPARE(w.v.aktiverStandardName, aktiv);
-        QVERIFY(menuePunkte(w).contains(aktiv + "*"));
-        QCOMPARE(menuePunkte(w).filter("*").size(), 1);
+        QVERIFY(w.menuePunkte().contains(aktiv + "*"));
+        QCOMPARE(w.menuePunkte().filter("*").size(), 1);
         // The output follows the standard loaded.
         const QString bild =
             aktiv == "phpBB" ? QString("[IMG]http://www.a.b/c.png[/IMG]")
@@ -123,11 +114,11 @@ private slots:
         QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
         w.aktion("konfigmnu2")->trigger();
         QCOMPARE(Fenster::zwischenablage(), QString("[URL]http://www.a.b[/URL]"));
-        QCOMPARE(menuePunkte(w), QStringList({"Konfigurieren...", "Standard HTML", "phpBB*"}));
+        QCOMPARE(w.menuePunkte(), QStringList({"Konfigurieren...", "Standard HTML", "phpBB*"}));
         QCOMPARE(w.speicher.startup("namestandard"), QString("phpBB"));
         // Choosing the checked one again keeps it checked.
         w.aktion("konfigmnu2")->trigger();
-        QCOMPARE(menuePunkte(w), QStringList({"Konfigurieren...", "Standard HTML", "phpBB*"}));
+        QCOMPARE(w.menuePunkte(), QStringList({"Konfigurieren...", "Standard HTML", "phpBB*"}));
     }
 
     void menueBaum() {
