@@ -1,4 +1,5 @@
 #include "fenster.h"
+#include "zugaenglichkeit.h"
 
 #include <QAbstractItemView>
 #include <QtTest>
@@ -7,6 +8,11 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
 private slots:
+    void jedesSteuerelementHatEinenNamen() {
+        Fenster w;
+        QCOMPARE(unbenannteSteuerelemente(&w.f), QStringList());
+    }
+
     void steuerelementeUndBeschriftungen() {
         Fenster w;
         QCOMPARE(w.knopf("Command2")->text(), QString("&Aus Zwischenablage"));

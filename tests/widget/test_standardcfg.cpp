@@ -1,6 +1,7 @@
 #include "fenster.h"
 #include "settings/menuebefehle.h"
 #include "standardseditor/standardcfg.h"
+#include "zugaenglichkeit.h"
 
 #include <QtTest>
 
@@ -55,6 +56,7 @@ private slots:
         for (const char* name : {"Command2", "Command3", "Command4"})
             knoepfe.append(e.dialog->findChild<QPushButton*>(name)->text());
         QCOMPARE(knoepfe, QStringList({"&OK", "&Abbrechen", "Ü&bernehmen"}));
+        QCOMPARE(unbenannteSteuerelemente(e.dialog.get()), QStringList());
         // Row 0 stands out from the others.
         QVERIFY(e.dialog->nametxt(0)->palette().color(QPalette::Base) !=
                 e.dialog->nametxt(1)->palette().color(QPalette::Base));
