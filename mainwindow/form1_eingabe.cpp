@@ -177,7 +177,11 @@ void Form1::eingabeFokussieren() {
 }
 
 void Form1::ausZwischenablage() {
-    eingabe_->setEditText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    // An owner that does not answer has no text to give, as Qt would find
+    // after waiting for it.
+    eingabe_->setEditText(zwischenablageAntwortet()
+                              ? QGuiApplication::clipboard()->text(QClipboard::Clipboard)
+                              : QString());
     if (v_.altTextloeschen)
         altText_->setEditText(QString());
     if (!normieren(eingabe_->currentText()).isEmpty())

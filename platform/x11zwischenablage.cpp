@@ -1,12 +1,15 @@
 #include "platform/x11zwischenablage.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 
 #include "platform/x11verbindung.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 
 namespace {
 
@@ -47,4 +50,56 @@ void zwischenablageSchreibenJetzt(const std::function<void()>& schreiben) {
             xcb_set_selection_owner(c, fenster, clipboard, XCB_CURRENT_TIME);
     }
     schreiben();
+}
+
+bool zwischenablageAntwortet(int wartezeitMs) {
+    if (!x11Verbindung() || QGuiApplication::clipboard()->ownsClipboard())
+        return true;
+    // A connection of its own: the answer must not end up in Qt's event
+    // queue, and a late answer to an earlier question dies with it.
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return true;
+    }
+    xcb_atom_t atome[3] = {XCB_ATOM_NONE, XCB_ATOM_NONE, XCB_ATOM_NONE};
+    {
+        const char* namen[3] = {"CLIPBOARD", "TARGETS", "TARVO_ANTWORT"};
+        xcb_intern_atom_cookie_t anfragen[3];
+        for (int i = 0; i < 3; ++i)
+            anfragen[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(namen[i])), namen[i]);
+        for (int i = 0; i < 3; ++i) {
+            if (xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(c, anfragen[i], nullptr)) {
+                atome[i] = antwort->atom;
+                std::free(antwort);
+            }
+        }
+    }
+    const auto [clipboard, targets, ablage] = atome;
+    bool antwortet = true;
+    xcb_get_selection_owner_reply_t* besitzer =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
+    if (besitzer && besitzer->owner != XCB_NONE) {
+        const xcb_window_t fenster = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, fenster, x11Wurzel(c), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_convert_selection(c, fenster, clipboard, targets, ablage, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        antwortet = false;
+        const QDeadlineTimer frist(wartezeitMs);
+        while (!antwortet && !xcb_connection_has_error(c)) {
+            while (xcb_generic_event_t* ereignis = xcb_poll_for_event(c)) {
+                if ((ereignis->response_type & 0x7f) == XCB_SELECTION_NOTIFY)
+                    antwortet = true;
+                std::free(ereignis);
+            }
+            if (antwortet || frist.hasExpired())
+                break;
+            pollfd warten{xcb_get_file_descriptor(c), POLLIN, 0};
+            ::poll(&warten, 1, int(std::max<qint64>(1, frist.remainingTime())));
+        }
+    }
+    std::free(besitzer);
+    xcb_disconnect(c);
+    return antwortet;
 }

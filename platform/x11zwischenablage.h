@@ -11,3 +11,10 @@
 // current time; Qt's own request, older, then leaves that in place. Off X11
 // only schreiben runs.
 void zwischenablageSchreibenJetzt(const std::function<void()>& schreiben);
+
+// Whether the clipboard's owner answers at all: asks it for its list of
+// formats on a connection of its own and waits up to wartezeitMs. Qt's own
+// reads wait five seconds per request for an owner that hangs, twice for one
+// text, with the whole program frozen. True when the program owns the
+// clipboard itself, when nobody owns it, and off X11.
+bool zwischenablageAntwortet(int wartezeitMs = 1000);

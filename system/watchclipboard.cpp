@@ -1,5 +1,7 @@
 #include "system/watchclipboard.h"
 
+#include "platform/x11zwischenablage.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -28,6 +30,9 @@ void WatchClipboardM::ueberwachungBeenden() {
 }
 
 void WatchClipboardM::aenderung() {
+    // A hung owner is passed over instead of freezing the program.
+    if (!zwischenablageAntwortet())
+        return;
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!daten || daten->hasFormat(eigenesClipboardFormat))
         return;

@@ -438,6 +438,21 @@ e2e_start_x() {
     e2e_log "openbox pid $_E2E_WM_PID is managing the screen"
 }
 
+# The X server goes away under its clients (the window manager goes first,
+# so that nothing else answers for it).
+e2e_kill_x() {
+    [ -n "$_E2E_XVFB_PID" ] || e2e_fail "e2e_kill_x: no X server"
+    {
+        [ -z "$_E2E_WM_PID" ] || _e2e_reap "$_E2E_WM_PID"
+        kill -TERM "$_E2E_XVFB_PID" || true
+        _e2e_poll "$E2E_TIMEOUT" _e2e_dead "$_E2E_XVFB_PID" || kill -KILL "$_E2E_XVFB_PID"
+        wait "$_E2E_XVFB_PID" || true
+    } 2>/dev/null
+    _E2E_WM_PID=
+    _E2E_XVFB_PID=
+    e2e_log "X server gone"
+}
+
 # ---------------------------------------------------------------------------
 # The program
 
