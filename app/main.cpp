@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
     GlobaleVariablen variablen;
     Form1 fenster(variablen, dienste);
     Ablaeufe ablaeufe(fenster, variablen, dienste);
-    Menuebefehle befehle(fenster, variablen, dienste);
+    // After "&Reinige Registry" the program ends without the exit save.
+    Menuebefehle befehle(fenster, variablen, dienste, [] { QCoreApplication::exit(0); });
 
     if (!ablaeufe.formLoad())
         return 0;

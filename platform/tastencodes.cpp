@@ -1,5 +1,7 @@
 #include "platform/tastencodes.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <array>
 
 namespace {
@@ -7,54 +9,65 @@ namespace {
 struct Taste {
     qint32 virtuell;
     quint32 keysym;
+    int qtTaste; // Qt::Key; 0 where Qt reports the key under another code
 };
 
-// Letters, digits and the F keys are ranges; these are the rest.
+// Letters, digits and the F keys are ranges; these are the rest. The keypad's
+// digits and operators have no Qt key of their own (Qt reports the main
+// keyboard's key with the keypad modifier).
 constexpr std::array<Taste, 52> tabelle{{
-    {8, 0xff08},  // BackSpace
-    {9, 0xff09},  // Tab
-    {12, 0xff0b}, // Clear
-    {13, 0xff0d}, // Return
-    {16, 0xffe1}, // Shift_L
-    {17, 0xffe3}, // Control_L
-    {18, 0xffe9}, // Alt_L
-    {19, 0xff13}, // Pause
-    {20, 0xffe5}, // Caps_Lock
-    {27, 0xff1b}, // Escape
-    {32, 0x0020}, // space
-    {33, 0xff55}, // Prior
-    {34, 0xff56}, // Next
-    {35, 0xff57}, // End
-    {36, 0xff50}, // Home
-    {37, 0xff51}, // Left
-    {38, 0xff52}, // Up
-    {39, 0xff53}, // Right
-    {40, 0xff54}, // Down
-    {44, 0xff61}, // Print
-    {45, 0xff63}, // Insert
-    {46, 0xffff}, // Delete
-    {91, 0xffeb}, // Super_L
-    {92, 0xffec}, // Super_R
-    {93, 0xff67}, // Menu
-    {96, 0xffb0}, // KP_0 ... KP_9
-    {97, 0xffb1},  {98, 0xffb2},  {99, 0xffb3},  {100, 0xffb4}, {101, 0xffb5},
-    {102, 0xffb6}, {103, 0xffb7}, {104, 0xffb8}, {105, 0xffb9}, {106, 0xffaa}, // KP_Multiply
-    {107, 0xffab},                                                             // KP_Add
-    {109, 0xffad},                                                             // KP_Subtract
-    {110, 0xffae},                                                             // KP_Decimal
-    {111, 0xffaf},                                                             // KP_Divide
-    {144, 0xff7f},                                                             // Num_Lock
-    {145, 0xff14},                                                             // Scroll_Lock
-    {186, 0x003b},                                                             // semicolon
-    {187, 0x003d},                                                             // equal
-    {188, 0x002c},                                                             // comma
-    {189, 0x002d},                                                             // minus
-    {190, 0x002e},                                                             // period
-    {191, 0x002f},                                                             // slash
-    {192, 0x0060},                                                             // grave
-    {219, 0x005b},                                                             // bracketleft
-    {220, 0x005c},                                                             // backslash
-    {221, 0x005d},                                                             // bracketright
+    {8, 0xff08, Qt::Key_Backspace}, // BackSpace
+    {9, 0xff09, Qt::Key_Tab},       // Tab
+    {12, 0xff0b, Qt::Key_Clear},    // Clear
+    {13, 0xff0d, Qt::Key_Return},   // Return
+    {16, 0xffe1, Qt::Key_Shift},    // Shift_L
+    {17, 0xffe3, Qt::Key_Control},  // Control_L
+    {18, 0xffe9, Qt::Key_Alt},      // Alt_L
+    {19, 0xff13, Qt::Key_Pause},    // Pause
+    {20, 0xffe5, Qt::Key_CapsLock}, // Caps_Lock
+    {27, 0xff1b, Qt::Key_Escape},   // Escape
+    {32, 0x0020, Qt::Key_Space},    // space
+    {33, 0xff55, Qt::Key_PageUp},   // Prior
+    {34, 0xff56, Qt::Key_PageDown}, // Next
+    {35, 0xff57, Qt::Key_End},      // End
+    {36, 0xff50, Qt::Key_Home},     // Home
+    {37, 0xff51, Qt::Key_Left},     // Left
+    {38, 0xff52, Qt::Key_Up},       // Up
+    {39, 0xff53, Qt::Key_Right},    // Right
+    {40, 0xff54, Qt::Key_Down},     // Down
+    {44, 0xff61, Qt::Key_Print},    // Print
+    {45, 0xff63, Qt::Key_Insert},   // Insert
+    {46, 0xffff, Qt::Key_Delete},   // Delete
+    {91, 0xffeb, Qt::Key_Super_L},  // Super_L
+    {92, 0xffec, Qt::Key_Super_R},  // Super_R
+    {93, 0xff67, Qt::Key_Menu},     // Menu
+    {96, 0xffb0, 0},                // KP_0 ... KP_9
+    {97, 0xffb1, 0},
+    {98, 0xffb2, 0},
+    {99, 0xffb3, 0},
+    {100, 0xffb4, 0},
+    {101, 0xffb5, 0},
+    {102, 0xffb6, 0},
+    {103, 0xffb7, 0},
+    {104, 0xffb8, 0},
+    {105, 0xffb9, 0},
+    {106, 0xffaa, 0},                    // KP_Multiply
+    {107, 0xffab, 0},                    // KP_Add
+    {109, 0xffad, 0},                    // KP_Subtract
+    {110, 0xffae, 0},                    // KP_Decimal
+    {111, 0xffaf, 0},                    // KP_Divide
+    {144, 0xff7f, Qt::Key_NumLock},      // Num_Lock
+    {145, 0xff14, Qt::Key_ScrollLock},   // Scroll_Lock
+    {186, 0x003b, Qt::Key_Semicolon},    // semicolon
+    {187, 0x003d, Qt::Key_Equal},        // equal
+    {188, 0x002c, Qt::Key_Comma},        // comma
+    {189, 0x002d, Qt::Key_Minus},        // minus
+    {190, 0x002e, Qt::Key_Period},       // period
+    {191, 0x002f, Qt::Key_Slash},        // slash
+    {192, 0x0060, Qt::Key_QuoteLeft},    // grave
+    {219, 0x005b, Qt::Key_BracketLeft},  // bracketleft
+    {220, 0x005c, Qt::Key_Backslash},    // backslash
+    {221, 0x005d, Qt::Key_BracketRight}, // bracketright
 }};
 
 } // namespace
@@ -99,6 +112,35 @@ qint32 virtuellerCodeAusKeysym(quint32 k) {
     }
     for (const Taste& t : tabelle) {
         if (t.keysym == k)
+            return t.virtuell;
+    }
+    return 0;
+}
+
+qint32 virtuellerCodeAusQtTaste(int qtTaste) {
+    if ((qtTaste >= Qt::Key_A && qtTaste <= Qt::Key_Z) ||
+        (qtTaste >= Qt::Key_0 && qtTaste <= Qt::Key_9))
+        return qint32(qtTaste); // Qt uses the same codes as Windows here
+    if (qtTaste >= Qt::Key_F1 && qtTaste <= Qt::Key_F24)
+        return qint32(qtTaste - Qt::Key_F1) + 112;
+    switch (qtTaste) {
+    case Qt::Key_Enter: // the keypad's
+        return 13;
+    case Qt::Key_Backtab: // Tab with Shift
+        return 9;
+    case Qt::Key_AltGr:
+        return 18;
+    case Qt::Key_Meta: // Super as some platforms report it
+        return 91;
+    case Qt::Key_Apostrophe:
+        return 222;
+    default:
+        break;
+    }
+    if (qtTaste == 0)
+        return 0;
+    for (const Taste& t : tabelle) {
+        if (t.qtTaste == qtTaste)
             return t.virtuell;
     }
     return 0;

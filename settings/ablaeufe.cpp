@@ -160,11 +160,11 @@ bool Ablaeufe::formLoad() {
     return true;
 }
 
-void Ablaeufe::positionSpeichern() {
-    const QPoint ecke = f_.position();
+void positionSpeichern(const Form1& fenster, Einstellungsspeicher& speicher) {
+    const QPoint ecke = fenster.position();
     auto int16 = [](int wert) { return QString::number(std::clamp(wert, -32768, 32767)); };
-    startupSchreiben(s_, QStringLiteral("altx"), int16(ecke.x()));
-    startupSchreiben(s_, QStringLiteral("alty"), int16(ecke.y()));
+    startupSchreiben(speicher, QStringLiteral("altx"), int16(ecke.x()));
+    startupSchreiben(speicher, QStringLiteral("alty"), int16(ecke.y()));
 }
 
 void Ablaeufe::formQueryUnload() {
@@ -172,7 +172,7 @@ void Ablaeufe::formQueryUnload() {
         f_.altTextSetzen(QString());
 
     if (v_.savePosition)
-        positionSpeichern();
+        positionSpeichern(f_, s_);
 
     startupSchreiben(s_, QStringLiteral("altText"), f_.altTextText());
 

@@ -5,6 +5,9 @@ class Form1;
 struct Dienste;
 struct GlobaleVariablen;
 
+// Stores the window's outer top-left corner as altx and alty.
+void positionSpeichern(const Form1& fenster, Einstellungsspeicher& speicher);
+
 // The start-up of the main window, before it is first shown, and the save that
 // runs once when it closes. Both work through Form1's public operations.
 class Ablaeufe {
@@ -19,9 +22,6 @@ public:
 
     // Form_QueryUnload: writes the settings back and clears the crash marker.
     void formQueryUnload();
-
-    // Stores the window's outer top-left corner as altx and alty.
-    void positionSpeichern();
 
 private:
     bool zweiteInstanz();

@@ -1,14 +1,86 @@
 #include "settings/menuebefehle.h"
 
 #include "mainwindow/form1.h"
+#include "options/optionenfrm.h"
 #include "platform/dienste.h"
+#include "settings/ablaeufe.h"
 #include "settings/globalevariablen.h"
+#include "settings/linkstandards.h"
 #include "standardseditor/standardcfg.h"
 
+#include <QAction>
 
-Menuebefehle::Menuebefehle(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste)
-    : f_(fenster), v_(variablen), d_(dienste) {
+Menuebefehle::Menuebefehle(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste,
+                           std::function<void()> beenden)
+    : f_(fenster), v_(variablen), d_(dienste), beenden_(std::move(beenden)) {
     QObject::connect(&f_, &Form1::konfigurierenGewaehlt, &f_, [this] { editorBefehl(); });
+    QObject::connect(&f_, &Form1::optionenGewaehlt, &f_, [this] { optionenBefehl(); });
+}
+
+void Menuebefehle::optionenBefehl() {
+    while (optionenEinmal() && v_.optionenNeuOeffnen) {
+    }
+}
+
+// One round of the options command; false when the program is ending.
+bool Menuebefehle::optionenEinmal() {
+    v_.optionenNeuOeffnen = false;
+    v_.vordergrundErlaubt = false;
+    f_.ueberwachungBeenden();
+    f_.hotkeyFreigeben();
+    {
+        Optionenfrm::Anbindung anbindung;
+        anbindung.standardsAusRegistry = [this] { f_.standardsAusRegistry(); };
+        anbindung.hotkeyFreigeben = [this] { f_.hotkeyFreigeben(); };
+        // Nothing after the dialog may run: it would write the settings
+        // just deleted.
+        anbindung.sofortBeenden = [this] {
+            beendet_ = true;
+            f_.trayIconSetzen(false);
+            if (beenden_)
+                beenden_();
+        };
+        // Made for this one showing, so it starts from the current settings.
+        Optionenfrm dialog(v_, d_.speicher, d_.meldungen, std::move(anbindung), &f_);
+        f_.taskleisteSetzen(true);
+        f_.vordergrund();
+        dialog.exec();
+    }
+    if (beendet_)
+        return false;
+
+    f_.altTextListeLeeren();
+    f_.standardAltTextLesen();
+    if (v_.positionJetztSpeichern)
+        positionSpeichern(f_, d_.speicher);
+    if (v_.allowHTMLStandards) {
+        f_.linkstandardsMenueZeigen(true);
+        f_.standardsAusRegistry();
+    } else {
+        f_.linkstandardsMenueZeigen(false);
+        fallbackAktivieren(v_);
+    }
+    f_.eingabeAenderung();
+
+    QAction* ueberwachen = f_.watchClipboardAktion();
+    ueberwachen->setVisible(v_.allowWatchClipboard);
+    if (v_.allowWatchClipboard) {
+        if (v_.watchClipboard)
+            f_.ueberwachungStarten();
+        ueberwachen->setChecked(v_.watchClipboard);
+    }
+    if (!v_.watchClipboard)
+        f_.ueberwachungBeenden();
+
+    f_.captionSetzen(v_.captionSichtbar);
+    if (f_.istKlein())
+        f_.verkleinern();
+    else
+        f_.vergroessern();
+    v_.vordergrundErlaubt = true;
+    f_.anzeigeModusAnwenden();
+    f_.hotkeyAnwenden();
+    return true;
 }
 
 void Menuebefehle::editorBefehl() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class Form1;
 struct Dienste;
 struct GlobaleVariablen;
@@ -9,14 +11,26 @@ struct GlobaleVariablen;
 // afterwards re-applies every setting in a fixed order.
 class Menuebefehle {
 public:
-    Menuebefehle(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste);
+    // beenden ends the program at once, without the exit save, when the
+    // options dialog has emptied the store.
+    Menuebefehle(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste,
+                 std::function<void()> beenden);
+
+    // "&Optionen": the options dialog, with the watcher and the hotkey
+    // released, then every setting re-applied; again while the dialog asks
+    // to be reopened.
+    void optionenBefehl();
 
     // "Konfigurieren...": the link standards editor, then the standards
     // reloaded and the window brought back.
     void editorBefehl();
 
 private:
+    bool optionenEinmal();
+
     Form1& f_;
     GlobaleVariablen& v_;
     Dienste& d_;
+    std::function<void()> beenden_;
+    bool beendet_ = false;
 };

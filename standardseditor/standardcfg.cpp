@@ -36,7 +36,7 @@ Standardcfg::Standardcfg(const GlobaleVariablen& variablen, Einstellungsspeicher
     setObjectName(QStringLiteral("standardcfg"));
     setWindowTitle(QStringLiteral("Tarvo Linkgenerator - Benutzerdefinierte Linkstandards"));
     setWindowIcon(programmSymbol());
-    setFont(dialogSchrift());
+    setFont(fensterSchrift());
     setModal(true);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Benutzerdefinierte Linkstandards"), this);

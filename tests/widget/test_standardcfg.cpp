@@ -223,7 +223,7 @@ private slots:
         QFETCH(QString, zeile1);
         QFETCH(QStringList, menue);
         Fenster w;
-        Menuebefehle befehle(w.f, w.v, w.dienste);
+        Menuebefehle befehle(w.f, w.v, w.dienste, {});
         w.v.allowWatchClipboard = true;
         w.v.watchClipboard = true;
         w.v.anzeigeModus = 0;

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class Auswahlliste;
+class Einstellungsspeicher;
+class Meldungen;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class Verweislabel;
+struct GlobaleVariablen;
+struct Optionenhilfe;
+
+// The options dialog optionenfrm. It fills its controls from the shared
+// variables when it is created and copies them back when the user confirms;
+// it also resets the controls to the defaults, deletes every stored setting,
+// edits the alt-text defaults and captures a new hotkey.
+//
+// Use: create it right before showing it (each dialog starts from the current
+// settings), exec() it, destroy it. While it is open the caller keeps the
+// clipboard watcher stopped and the hotkey released. Afterwards, whatever the
+// result, the caller re-applies every setting and reads the two requests in
+// the shared variables:
+//   - positionJetztSpeichern: store the main window's position as altx/alty;
+//   - optionenNeuOeffnen: open a fresh dialog once everything is re-applied.
+// exec() returns Accepted for "&OK" and "Ü&bernehmen", Rejected otherwise.
+//
+// What changes at once, before the dialog closes: hotkey_keycode and
+// hotkey_modifikator (by a capture), positionJetztSpeichern (by the question
+// on unchecking position saving), the keys namestandards0 to namestandards4
+// ("&Standardwerte"), the keys alttext1 to alttext5 (when applying) and the
+// deletion of the stored sections ("&Reinige Registry").
+class Optionenfrm : public QDialog {
+    Q_OBJECT
+
+public:
+    // What the dialog asks of the program around it. Empty members do nothing.
+    struct Anbindung {
+        // The main window's standardsAusRegistry: "&Standardwerte" has just
+        // reset the stored link standards; reload them and rebuild the menu.
+        std::function<void()> standardsAusRegistry;
+        // Releases the system-wide hotkey, right before the immediate end.
+        std::function<void()> hotkeyFreigeben;
+        // Ends the program at once after "&Reinige Registry", without the
+        // exit save, so that the emptied store stays empty. In the program it
+        // does not return; should it return, the dialog simply stays open.
+        std::function<void()> sofortBeenden;
+    };
+
+    Optionenfrm(GlobaleVariablen& variablen, Einstellungsspeicher& speicher, Meldungen& meldungen,
+                Anbindung anbindung = {}, QWidget* parent = nullptr);
+    ~Optionenfrm() override;
+
+    // Copies every control into the shared variables (the hotkey excepted,
+    // which the capture has already set), rebuilds the image-ending and
+    // URL-beginning lists, and stores the alt-text defaults as alttext1 to
+    // alttext5, empty values after the last entry.
+    void einstellungenUebernehmen();
+
+    // False while the dialog fills its own controls; hint boxes show only
+    // while it is true.
+    bool dialogBereit() const { return dialogBereit_; }
+
+    // At most this many alt-text default entries.
+    static constexpr int hoechstzahlAltTexte = 5;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    // Building, in optionenfrm.cpp.
+    void steuerelementeAnlegen();
+    void tabulatorfolgeSetzen();
+    void verbinden();
+    QGroupBox* rahmen(const char* name, const QString& titel, int links, int oben, int breite,
+                      int hoehe);
+    void hilfeLabel(QGroupBox* rahmen, const char* name, int links, Optionenhilfe (*hilfe)());
+    void steuerelementeFuellen();
+
+    // The rules between the controls and their hints.
+    void anzeigeModusGewaehlt(int index);
+    void linkerkennungGeaendert(bool an);
+    void smileysGeaendert(bool an);
+    void zwischenablageGeaendert(bool an);
+    void positionSpeichernGeaendert(bool an);
+    void captionmodusGewaehlt(int index);
+
+    // The buttons, in optionenfrm_knoepfe.cpp.
+    void okGeklickt();
+    void abbrechenGeklickt();
+    void uebernehmenGeklickt();
+    void standardwerteGeklickt();
+    void registryReinigenGeklickt();
+    void checkBoxenSetzen(const std::array<bool, 10>& werte);
+    void altTextListeFuellen(const QStringList& eintraege);
+
+    // The alt-text list and the hotkey capture, in optionenfrm_erfassung.cpp.
+    void listeGeklickt(int zeile);
+    void erfassungStarten();
+    void erfassungAuswerten(const QKeyEvent& taste);
+    void erfassungAbbrechen();
+    void erfassungBeenden();
+    QString hotkeyAnzeige() const;
+
+    GlobaleVariablen& v_;
+    Einstellungsspeicher& speicher_;
+    Meldungen& meldungen_;
+    Anbindung anbindung_;
+
+    bool dialogBereit_ = false;
+    bool erfassung_ = false;
+
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QGroupBox* frame3_ = nullptr;
+    QGroupBox* frame4_ = nullptr;
+    QGroupBox* frame5_ = nullptr;
+    QGroupBox* frame6_ = nullptr;
+    QGroupBox* frame7_ = nullptr;
+
+    std::array<QRadioButton*, 3> option1_{};
+    QButtonGroup* option1Gruppe_ = nullptr;
+    // Check1 to Check10 at index 0 to 9.
+    std::array<QCheckBox*, 10> check_{};
+    QComboBox* combo1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QLineEdit* text4_ = nullptr;
+    QLineEdit* text5_ = nullptr;
+    QLabel* label6_ = nullptr;
+    Auswahlliste* list1_ = nullptr;
+    Verweislabel* label2_ = nullptr;
+    Verweislabel* label13_ = nullptr;
+    Verweislabel* label4_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QPushButton* command5_ = nullptr;
+    QPushButton* command6_ = nullptr;
+};

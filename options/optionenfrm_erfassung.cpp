@@ -1,0 +1,118 @@
+// The two small editors of the dialog: the alt-text default list and the
+// capture of a new hotkey.
+
+#include "options/optionenfrm.h"
+
+#include "options/optionentexte.h"
+#include "options/steuerelemente.h"
+#include "options/tastenkombination.h"
+#include "platform/meldungen.h"
+#include "settings/globalevariablen.h"
+#include "system/hotkey.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+void Optionenfrm::listeGeklickt(int zeile) {
+    if (zeile == 0) {
+        // Row 0 is the command "Eintrag hinzufügen..."; the entries follow it.
+        if (list1_->count() > hoechstzahlAltTexte) {
+            meldungen_.hinweis(this, zuvieleEintraegeTitel(),
+                               zuvieleEintraegeText(hoechstzahlAltTexte),
+                               Meldungen::Symbol::Ausruf);
+            return;
+        }
+        const QString eintrag = meldungen_.eingabe(this, eintragHinzufuegenAufforderung(),
+                                                   eintragHinzufuegenTitel(), QString());
+        // Spaces around a real text stay: they may be wanted in the link text.
+        if (!eintrag.trimmed().isEmpty())
+            list1_->addItem(eintrag);
+        return;
+    }
+    const QString eintrag = list1_->item(zeile)->text();
+    if (meldungen_.zeigen(this, eintragLoeschenTitel(), eintragLoeschenText(eintrag),
+                          Meldungen::Symbol::Frage, Meldungen::Knoepfe::JaNein,
+                          Meldungen::Antwort::Nein) != Meldungen::Antwort::Ja)
+        return;
+    delete list1_->takeItem(zeile);
+    // No row stays selected, so that the next click on any row counts.
+    list1_->setCurrentRow(-1);
+}
+
+void Optionenfrm::erfassungStarten() {
+    text5_->setEnabled(true);
+    text5_->clear();
+    erfassung_ = true;
+    text5_->setFocus(Qt::OtherFocusReason);
+}
+
+bool Optionenfrm::eventFilter(QObject* objekt, QEvent* event) {
+    if (objekt != text5_ || !erfassung_)
+        return QDialog::eventFilter(objekt, event);
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Alt with a letter is a combination to capture here, not an access
+        // key of a button.
+        event->accept();
+        return true;
+    case QEvent::KeyPress: {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        // Tab still leaves the box, which cancels the capture; every other
+        // key only counts when it is released, and types nothing.
+        const bool tabulator = (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab) &&
+                               !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        return !tabulator;
+    }
+    case QEvent::KeyRelease: {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        // A held key repeats as release and press; only a real release counts.
+        if (!taste->isAutoRepeat())
+            erfassungAuswerten(*taste);
+        return true;
+    }
+    case QEvent::FocusOut: {
+        // Another window in front (a message box, another program) leaves the
+        // focus in the box; only a move to another control ends the capture.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+            erfassungAbbrechen();
+        return false;
+    }
+    default:
+        return QDialog::eventFilter(objekt, event);
+    }
+}
+
+void Optionenfrm::erfassungAuswerten(const QKeyEvent& taste) {
+    // The first release ends the capture, valid or not.
+    erfassung_ = false;
+    const Tastenkombination kombination = tastenkombinationAus(taste);
+    if (kombination.gueltig()) {
+        // At once, independent of the apply step: the main window registers
+        // it when the dialog has closed, however it was closed.
+        v_.hotkey_modifikator = kombination.modifikator;
+        v_.hotkey_keycode = kombination.keycode;
+    } else {
+        meldungen_.hinweis(this, ungueltigeTastenkombinationTitel(),
+                           ungueltigeTastenkombinationText(), Meldungen::Symbol::Ausruf);
+    }
+    erfassungBeenden();
+}
+
+void Optionenfrm::erfassungAbbrechen() {
+    erfassung_ = false;
+    erfassungBeenden();
+}
+
+void Optionenfrm::erfassungBeenden() {
+    text5_->setText(hotkeyAnzeige());
+    // Drawn before the box greys out.
+    text5_->repaint();
+    // Disabling the focused box would pass the focus down the tab order to
+    // "&OK"; the capture button is where another attempt starts.
+    if (text5_->hasFocus())
+        command6_->setFocus(Qt::OtherFocusReason);
+    text5_->setEnabled(false);
+}

@@ -1,0 +1,129 @@
+// The buttons that act on the settings as a whole: OK, Abbrechen, Übernehmen,
+// Standardwerte and Reinige Registry, with the apply step they share.
+
+#include "options/optionenfrm.h"
+
+#include "options/optionentexte.h"
+#include "options/steuerelemente.h"
+#include "platform/einstellungsspeicher.h"
+#include "platform/meldungen.h"
+#include "settings/globalevariablen.h"
+#include "settings/linkstandards.h"
+#include "settings/schluesseltabelle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+bool gefragtJa(Meldungen& meldungen, QWidget* eltern, const QString& titel, const QString& text,
+               Meldungen::Antwort vorgabe) {
+    return meldungen.zeigen(eltern, titel, text, Meldungen::Symbol::Frage,
+                            Meldungen::Knoepfe::JaNein, vorgabe) == Meldungen::Antwort::Ja;
+}
+
+} // namespace
+
+void Optionenfrm::einstellungenUebernehmen() {
+    // A disabled box counts like any other: an unchecked, disabled Check3
+    // gives allowWatchClipboard false.
+    v_.onTop = check_[0]->isChecked();
+    v_.savePosition = check_[1]->isChecked();
+    v_.allowWatchClipboard = check_[2]->isChecked();
+    v_.iLinkerkennung = check_[3]->isChecked();
+    v_.altTextloeschen = check_[4]->isChecked();
+    v_.hotkey_toggle = check_[5]->isChecked();
+    v_.allowHTMLStandards = check_[6]->isChecked();
+    v_.smileysaktiviert = check_[7]->isChecked();
+    v_.emailerkennung = check_[8]->isChecked();
+    v_.rechtsklickquits = check_[9]->isChecked();
+
+    v_.smileybasisurl = text3_->text();
+    v_.smileyendung = text4_->text();
+
+    v_.captionmodus = combo1_->currentIndex();
+    for (int i = 0; i < int(option1_.size()); ++i) {
+        if (option1_[i]->isChecked())
+            v_.anzeigeModus = i;
+    }
+
+    // Taken as they stand: the user may want a space in an ending.
+    v_.bildendungen = text1_->text();
+    v_.bildendungenZerlegen();
+    v_.urlanfaenge = text2_->text();
+    v_.urlanfaengeZerlegen();
+
+    // Row i is alttext<i>; the keys after the last entry are emptied, so that
+    // deleted entries do not come back.
+    const int n = list1_->count();
+    for (int i = 1; i < n; ++i)
+        startupSchreiben(speicher_, QStringLiteral("alttext") + QString::number(i),
+                         list1_->item(i)->text());
+    for (int i = n; i <= hoechstzahlAltTexte; ++i)
+        startupSchreiben(speicher_, QStringLiteral("alttext") + QString::number(i), QString());
+}
+
+void Optionenfrm::okGeklickt() {
+    einstellungenUebernehmen();
+    accept();
+}
+
+void Optionenfrm::abbrechenGeklickt() {
+    // The window's close box ends the dialog through reject() alone and so
+    // keeps a position the user has asked to store.
+    v_.positionJetztSpeichern = false;
+    reject();
+}
+
+void Optionenfrm::uebernehmenGeklickt() {
+    v_.optionenNeuOeffnen = true;
+    einstellungenUebernehmen();
+    accept();
+}
+
+void Optionenfrm::standardwerteGeklickt() {
+    if (!gefragtJa(meldungen_, this, standardwerteFrageTitel(), standardwerteFrageText(),
+                   Meldungen::Antwort::Nein))
+        return;
+    dialogBereit_ = false;
+
+    text1_->setText(Ablage::standardBildendungen);
+    text2_->setText(Ablage::standardUrlanfaenge);
+    text3_->setText(Ablage::standardSmileybasisurl);
+    text4_->setText(Ablage::standardSmileyendung);
+    checkBoxenSetzen({true, true, false, true, false, true, true, true, true, true});
+    combo1_->setCurrentIndex(0);
+    option1_[0]->setChecked(true);
+    altTextListeFuellen(
+        {QStringLiteral("[leer]"), QStringLiteral("Klick!"), QStringLiteral("hier")});
+
+    // The link standards are reset in the store at once, whatever button then
+    // ends the dialog; slot 5 is left alone, no writer ever fills it.
+    for (int slot = 0; slot <= 4; ++slot)
+        startupSchreiben(speicher_, standardSchluessel(slot), QString());
+    eingebauteStandardsSchreiben(speicher_);
+    if (anbindung_.standardsAusRegistry)
+        anbindung_.standardsAusRegistry();
+
+    dialogBereit_ = true;
+}
+
+void Optionenfrm::registryReinigenGeklickt() {
+    if (!gefragtJa(meldungen_, this, registryFrageTitel(), registryFrageText(),
+                   Meldungen::Antwort::Nein))
+        return;
+    // A section that is not there is no reason to keep the other.
+    speicher_.abschnittLoeschen(Ablage::vorgaenger, Ablage::abschnitt);
+    speicher_.abschnittLoeschen(Ablage::anwendung, Ablage::abschnitt);
+
+    if (!gefragtJa(meldungen_, this, beendenFrageTitel(), beendenFrageText(),
+                   Meldungen::Antwort::Ja))
+        return;
+    if (anbindung_.hotkeyFreigeben)
+        anbindung_.hotkeyFreigeben();
+    if (anbindung_.sofortBeenden)
+        anbindung_.sofortBeenden();
+}
