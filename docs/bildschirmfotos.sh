@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the main window and the options dialog on
+# a private X server: docs/hauptfenster.png and docs/optionen.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh >/dev/null
+export E2E_NAME=bildschirmfotos LANGUAGE=de
+source tests/e2e/harness.sh
+e2e_start_x
+
+# The window with its frame, as the window manager draws it.
+foto() {  # WINDOW FILE
+    local x y w h l r t b
+    eval "$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print "x=" $4}
+        /Absolute upper-left Y/ {print "y=" $4} /^ *Width:/ {print "w=" $2}
+        /^ *Height:/ {print "h=" $2}')"
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    import -window root -crop "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))" +repage "$2"
+}
+
+e2e_start_app
+e2e_type 'www.example.org/bilder/sonne.png'
+e2e_wait_clip '<img border="0" src="http://www.example.org/bilder/sonne.png" alt="">'
+e2e_key Tab
+e2e_type 'Sonne'
+e2e_wait_clip '<img border="0" src="http://www.example.org/bilder/sonne.png" alt="Sonne">'
+foto "$E2E_WID" docs/hauptfenster.png
+
+e2e_click 143 112
+e2e_key o
+e2e_wait_window "$_E2E_APP_PID" 'Tarvo Linkgenerator - Optionen'
+# Nothing may blink or be half drawn in the picture.
+e2e_wait_for bash -c "xwininfo -id $E2E_BOX | grep -q IsViewable"
+foto "$E2E_BOX" docs/optionen.png
+e2e_kill_app
+e2e_pass
