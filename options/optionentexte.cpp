@@ -1,5 +1,6 @@
 #include "options/optionentexte.h"
 
+#include "core/textlist.h"
 #include "settings/adressen.h"
 
 namespace {
@@ -14,7 +15,7 @@ QString inAnfuehrung(const QString& text) {
 } // namespace
 
 QString Optionenhilfe::text() const {
-    return stuecke.join(QStringLiteral("\r\n"));
+    return zeilenText(stuecke);
 }
 
 Optionenhilfe hilfeAnzeigeoptionen() {
