@@ -110,6 +110,8 @@ void Form1::steuerelementeAnlegen() {
     command5_ = bildKnopf("Command5", dreieckBild(Richtung::Rechts), QSize(8, 14),
                           QStringLiteral("Menü anzeigen"));
 
+    // A child like the controls, so that it is found by its name.
+    timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setSingleShot(true);
 

@@ -178,7 +178,9 @@ private slots:
             w.f.historyAnhaengen(a);
         w.eingabe()->setEditText("www.2.de");
         emit w.eingabe()->lineEdit()->editingFinished();
-        QTest::qWait(30);
+        QCoreApplication::processEvents();
+        // No pick: nothing is going to restore an entry either.
+        QVERIFY(!w.f.findChild<QTimer*>("Timer1")->isActive());
         QCOMPARE(w.f.history(), QStringList({"www.1.de", "www.2.de"}));
     }
 
