@@ -87,7 +87,12 @@ QString ersetzen(const QString& text, const QString& such, const QString& ersatz
 bool ersetzenBegrenzt(QString& text, const QString& such, const QString& ersatz, qsizetype grenze) {
     if (such.isEmpty() || such == ersatz)
         return text.size() <= grenze;
-    const qsizetype treffer = text.count(such, Qt::CaseSensitive);
+    // The hits that ersetzen takes: each search resumes behind the previous hit,
+    // so overlapping occurrences ("aa" twice in "aaa") count once.
+    qsizetype treffer = 0;
+    for (qsizetype p = text.indexOf(such, 0, Qt::CaseSensitive); p >= 0;
+         p = text.indexOf(such, p + such.size(), Qt::CaseSensitive))
+        ++treffer;
     if (text.size() + treffer * (ersatz.size() - such.size()) > grenze)
         return false;
     if (treffer > 0)

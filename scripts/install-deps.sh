@@ -10,6 +10,7 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool xclip x11-utils trayer imagemagick
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -156,6 +156,21 @@ private slots:
         QCOMPARE(text, QString("axyzb"));
     }
 
+    // ersetzen takes overlapping occurrences as one hit, so the limit must count
+    // them so too: "aaaaa" loses "aa" twice (not four times) and keeps "a", and
+    // "aaa" becomes "bbbb" + "a", five characters (not seven).
+    void ersetzenBegrenztZaehltUeberlappendeTrefferEinmal() {
+        QString text = "aaaaa";
+        QVERIFY(!::ersetzenBegrenzt(text, "aa", "", 0));
+        QCOMPARE(text, QString("aaaaa"));
+        QVERIFY(::ersetzenBegrenzt(text, "aa", "", 1));
+        QCOMPARE(text, QString("a"));
+
+        QString wachsend = "aaa";
+        QVERIFY(::ersetzenBegrenzt(wachsend, "aa", "bbbb", 5));
+        QCOMPARE(wachsend, QString("bbbba"));
+    }
+
     void smiley_data() {
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("adresse");

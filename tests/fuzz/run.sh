@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets into build-fuzz/ with clang, replays every checked-in
+# input of tests/fuzz/korpus/, then fuzzes each target for SECONDS (default 600),
+# one after the other. New inputs go to build-fuzz/korpus/<target>, findings to
+# build-fuzz/funde/. Exits non-zero when any target found something.
+#   tests/fuzz/run.sh [SECONDS] [TARGET...]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+sekunden=${1:-600}
+shift || true
+alle=(codeerzeugen smiley textlist linkstandards schluessel)
+if [ $# -gt 0 ]; then ziele=("$@"); else ziele=("${alle[@]}"); fi
+
+scripts/install-deps.sh
+if [ ! -f build-fuzz/CMakeCache.txt ]; then
+  cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build build-fuzz --parallel "$(nproc)" >/dev/null
+
+# A report of undefined behaviour or a leak ends the run like a crash.
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export ASAN_OPTIONS=detect_leaks=1
+if [ -x /usr/bin/llvm-symbolizer-14 ]; then
+  export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
+fi
+
+mkdir -p build-fuzz/protokolle build-fuzz/funde
+fehler=0
+zusammenfassung=()
+for ziel in "${ziele[@]}"; do
+  programm=build-fuzz/fuzz_$ziel
+  seeds=tests/fuzz/korpus/$ziel
+  arbeit=build-fuzz/korpus/$ziel
+  protokoll=build-fuzz/protokolle/$ziel.log
+  mkdir -p "$arbeit"
+
+  # Every checked-in input once, each on its own, so that a regression names
+  # its file.
+  dateien=("$seeds"/*)
+  if ! "$programm" "${dateien[@]}" >"$protokoll.wiederholung" 2>&1; then
+    echo "fuzz_$ziel: a checked-in input fails:"
+    grep -E 'Running:|Eigenschaft verletzt|ERROR|runtime error' "$protokoll.wiederholung" | tail -n 8
+    zusammenfassung+=("$(printf '%-14s replay of %s FAILED' "$ziel" "$seeds")")
+    fehler=1
+    continue
+  fi
+
+  status=0
+  "$programm" "$arbeit" "$seeds" \
+    -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2560 \
+    -dict=tests/fuzz/woerter.dict -print_final_stats=1 \
+    -artifact_prefix="build-fuzz/funde/$ziel-" >"$protokoll" 2>&1 || status=$?
+
+  ausfuehrungen=$(sed -n 's/^stat::number_of_executed_units: *//p' "$protokoll" | tail -n 1)
+  letzte=$(grep -E '^#[0-9]+' "$protokoll" | tail -n 1 || true)
+  cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$letzte")
+  ft=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$letzte")
+  korpus=$(sed -n 's/.* corp: \([0-9]*\)\/.*/\1/p' <<<"$letzte")
+  if [ "$status" -eq 0 ]; then
+    befund="no findings"
+  else
+    fehler=1
+    fund=$(sed -n "s/.*Test unit written to //p" "$protokoll" | tail -n 1)
+    befund="FINDING ${fund:-(see $protokoll)}"
+    echo "fuzz_$ziel found something (exit $status):"
+    grep -E -A12 'Eigenschaft verletzt|^==[0-9]+==ERROR|runtime error' "$protokoll" | head -n 40 || true
+    echo "Reproduce: $programm ${fund:-<input>}; keep it as $seeds/regression-<name>."
+  fi
+  zusammenfassung+=("$(printf '%-14s %ss  executions %-10s cov %-5s ft %-6s corpus %-6s %s' \
+    "$ziel" "$sekunden" "${ausfuehrungen:-?}" "${cov:-?}" "${ft:-?}" "${korpus:-?}" "$befund")")
+done
+
+echo "Fuzzing (logs in build-fuzz/protokolle/):"
+printf '  %s\n' "${zusammenfassung[@]}"
+exit "$fehler"
