@@ -55,13 +55,11 @@ void Form1::steuerelementeAnlegen() {
     mauszeigerlabel_->setToolTip(
         QStringLiteral("Verschieben mit linker Maustaste oder Rechtsklick zum Beenden"));
     mauszeigerlabel_->setCursor(Qt::SizeAllCursor);
-    mauszeigerlabel_->setAccessibleName(QStringLiteral("Verschiebefläche"));
 
     auto knopf = [this](const char* name, const QString& text, const QString& tipp) {
         auto* k = new QPushButton(text, this);
         k->setObjectName(QLatin1String(name));
         k->setToolTip(tipp);
-        k->setAccessibleDescription(tipp);
         k->setAutoDefault(false);
         return k;
     };
@@ -72,8 +70,6 @@ void Form1::steuerelementeAnlegen() {
         k->setIcon(bild);
         k->setIconSize(groesse);
         k->setToolTip(tipp);
-        // A picture alone says nothing to a screen reader.
-        k->setAccessibleName(tipp);
         return k;
     };
     // Captions are part of the free area: a drag on them moves the window.
@@ -94,14 +90,11 @@ void Form1::steuerelementeAnlegen() {
     label1_ = beschriftung("Label1", QStringLiteral("Hier Link einfügen:"));
     eingabe_ = new Listenfeld(this);
     eingabe_->setObjectName(QStringLiteral("eingabe"));
-    eingabe_->setAccessibleName(QStringLiteral("Link"));
     label2_ = beschriftung("Label2", QStringLiteral("Hier anzuzeigenden Text einfügen:"));
     altText_ = new Listenfeld(this);
     altText_->setObjectName(QStringLiteral("altText"));
-    altText_->setAccessibleName(QStringLiteral("Anzuzeigender Text"));
     readyind_ = new QLineEdit(this);
     readyind_->setObjectName(QStringLiteral("readyind"));
-    readyind_->setAccessibleName(QStringLiteral("Status"));
     readyind_->setReadOnly(true);
     readyind_->setFocusPolicy(Qt::NoFocus);
     command1_ = knopf("Command1", QStringLiteral("&Kopieren && Löschen"),
@@ -111,6 +104,22 @@ void Form1::steuerelementeAnlegen() {
                           QStringLiteral("Menü anzeigen"));
 
     // A child like the controls, so that it is found by its name.
+    // Names for screen readers once the window is up: the first name set
+    // starts Qt's accessibility support, 4 ms that start-up need not wait for.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            mauszeigerlabel_->setAccessibleName(QStringLiteral("Verschiebefläche"));
+            eingabe_->setAccessibleName(QStringLiteral("Link"));
+            altText_->setAccessibleName(QStringLiteral("Anzuzeigender Text"));
+            readyind_->setAccessibleName(QStringLiteral("Status"));
+            // A picture alone says nothing to a screen reader.
+            for (QToolButton* k : {command3_, command4_, command5_})
+                k->setAccessibleName(k->toolTip());
+            for (QPushButton* k : {command1_, command2_, command6_, command8_})
+                k->setAccessibleDescription(k->toolTip());
+        },
+        Qt::QueuedConnection);
     timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setSingleShot(true);
