@@ -3,8 +3,9 @@
 # the program and of a minimal Qt Widgets program (bench/minimal.cpp, and its
 # empty-window variant for reference), measured in one run on a
 # private Xvfb with openbox: medians of BENCH_RUNS (default 10) starts each,
-# alternating between the two. The program starts as it usually does, from
-# the settings a first run left behind.
+# alternating between them; BENCH_ROH=1 also prints every start, sorted, and
+# BENCH_AUCH adds further builds to compare. The program starts as it usually
+# does, from the settings a first run left behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -f build-bench/build.ninja ]; then
@@ -28,9 +29,11 @@ xev -root -event substructure >"$E2E_TMP/ereignisse" 2>/dev/null &
 e2e_track_pid $!
 exec 5<"$E2E_TMP/ereignisse"
 
-# One start: prints "milliseconds-to-mapped-window resident-kB".
+# One start: prints "milliseconds-to-mapped-window resident-kB cpu-ms wait-ms",
+# the last two being the main thread's CPU time and its time spent runnable but
+# waiting for a core, both up to the moment its window was mapped.
 measure() {  # BINARY [ARGUMENT]
-    local start pid end rss zeile
+    local start pid end rss zeile cpu warten _
     cp "$E2E_TMP/einstellungen.conf" "$E2E_SETTINGS_FILE"
     # Whatever xev reported so far belongs to earlier starts.
     while read -r -t 0.2 -u 5 zeile; do :; done
@@ -41,28 +44,51 @@ measure() {  # BINARY [ARGUMENT]
         [[ $zeile == MapNotify* ]] && break
     done
     end=${EPOCHREALTIME/./}
+    read -r cpu warten _ <"/proc/$pid/schedstat"
     # Resident memory once start-up has settled.
     sleep 1
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$(( (end - start) / 1000 )) $rss"
+    echo "$(( (end - start) / 1000 )) $rss $(( cpu / 1000000 )) $(( warten / 1000000 ))"
 }
 
+# BENCH_AUCH names further builds of the program, measured in the same rounds:
+# the way to compare two versions, since figures of separate runs on a shared
+# machine differ by more than the versions do.
+read -r -a auch <<<"${BENCH_AUCH:-}"
 for _ in $(seq "$runs"); do
     measure build-bench/bench/bench_minimal >>"$E2E_TMP/minimal.txt"
     measure build-bench/bench/bench_minimal --leer >>"$E2E_TMP/leer.txt"
     measure build-bench/tarvo-linkgenerator >>"$E2E_TMP/programm.txt"
+    for i in "${!auch[@]}"; do
+        measure "${auch[$i]}" >>"$E2E_TMP/auch$i.txt"
+    done
 done
 
 median() {  # FILE COLUMN
     cut -d' ' -f"$2" "$1" | sort -n | awk '{w[NR] = $1} END {print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2}'
 }
+verhaeltnis() {  # A B
+    awk "BEGIN {printf \"%.2f\", $1 / $2}"
+}
 mt=$(median "$E2E_TMP/minimal.txt" 1); mr=$(median "$E2E_TMP/minimal.txt" 2)
 pt=$(median "$E2E_TMP/programm.txt" 1); pr=$(median "$E2E_TMP/programm.txt" 2)
 lt=$(median "$E2E_TMP/leer.txt" 1); lr=$(median "$E2E_TMP/leer.txt" 2)
-echo "start-up to mapped window: program ${pt} ms, minimal ${mt} ms, ratio $(awk "BEGIN {printf \"%.2f\", $pt / $mt}")"
-echo "resident memory:           program ${pr} kB, minimal ${mr} kB, ratio $(awk "BEGIN {printf \"%.2f\", $pr / $mr}")"
-echo "for reference, an empty window: ${lt} ms (ratio $(awk "BEGIN {printf \"%.2f\", $pt / $lt}")), ${lr} kB (ratio $(awk "BEGIN {printf \"%.2f\", $pr / $lr}"))"
+echo "start-up to mapped window: program ${pt} ms, minimal ${mt} ms, ratio $(verhaeltnis "$pt" "$mt")"
+echo "resident memory:           program ${pr} kB, minimal ${mr} kB, ratio $(verhaeltnis "$pr" "$mr")"
+echo "for reference, an empty window: ${lt} ms (ratio $(verhaeltnis "$pt" "$lt")), ${lr} kB (ratio $(verhaeltnis "$pr" "$lr"))"
+zeigen() {  # NAME FILE
+    echo "$1: $(median "$2" 1) ms, main thread $(median "$2" 3) ms on a core and $(median "$2" 4) ms waiting for one"
+    if [ -n "${BENCH_ROH:-}" ]; then
+        echo "  every start, sorted: $(cut -d' ' -f1 "$2" | sort -n | tr '\n' ' ')"
+    fi
+}
+zeigen minimal "$E2E_TMP/minimal.txt"
+zeigen "empty window" "$E2E_TMP/leer.txt"
+zeigen program "$E2E_TMP/programm.txt"
+for i in "${!auch[@]}"; do
+    zeigen "${auch[$i]}" "$E2E_TMP/auch$i.txt"
+done
 e2e_assert_eq "$(wc -l <"$E2E_TMP/programm.txt")" "$runs" "starts measured"
 e2e_pass
