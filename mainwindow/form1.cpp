@@ -48,6 +48,19 @@ Form1::Form1(GlobaleVariablen& variablen, Dienste& dienste, QWidget* parent)
 
 Form1::~Form1() = default;
 
+void Form1::bildschirmleserNamenSetzen() {
+    // The first name set starts Qt's accessibility support.
+    mauszeigerlabel_->setAccessibleName(QStringLiteral("Verschiebefläche"));
+    eingabe_->setAccessibleName(QStringLiteral("Link"));
+    altText_->setAccessibleName(QStringLiteral("Anzuzeigender Text"));
+    readyind_->setAccessibleName(QStringLiteral("Status"));
+    // A picture alone says nothing to a screen reader.
+    for (QToolButton* k : {command3_, command4_, command5_})
+        k->setAccessibleName(k->toolTip());
+    for (QPushButton* k : {command1_, command2_, command6_, command8_})
+        k->setAccessibleDescription(k->toolTip());
+}
+
 void Form1::steuerelementeAnlegen() {
     // Beneath every other control: each free point of the window belongs to it.
     mauszeigerlabel_ = new QLabel(this);
@@ -104,22 +117,6 @@ void Form1::steuerelementeAnlegen() {
                           QStringLiteral("Menü anzeigen"));
 
     // A child like the controls, so that it is found by its name.
-    // Names for screen readers once the window is up: the first name set
-    // starts Qt's accessibility support, 4 ms that start-up need not wait for.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            mauszeigerlabel_->setAccessibleName(QStringLiteral("Verschiebefläche"));
-            eingabe_->setAccessibleName(QStringLiteral("Link"));
-            altText_->setAccessibleName(QStringLiteral("Anzuzeigender Text"));
-            readyind_->setAccessibleName(QStringLiteral("Status"));
-            // A picture alone says nothing to a screen reader.
-            for (QToolButton* k : {command3_, command4_, command5_})
-                k->setAccessibleName(k->toolTip());
-            for (QPushButton* k : {command1_, command2_, command6_, command8_})
-                k->setAccessibleDescription(k->toolTip());
-        },
-        Qt::QueuedConnection);
     timer1_.setParent(this);
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setSingleShot(true);

@@ -145,6 +145,10 @@ private:
     void menueZeigen();
     bool mauszeigerEreignis(QEvent* event);
     void layoutAnwenden(bool klein);
+    // Names for screen readers, set once the window has been painted: the
+    // first name set starts Qt's accessibility support, which start-up need
+    // not wait for.
+    void bildschirmleserNamenSetzen();
 
     GlobaleVariablen& v_;
     Einstellungsspeicher& speicher_;
@@ -154,6 +158,7 @@ private:
     WatchClipboardM watcher_;
     Trayicon trayicon_;
 
+    bool gemalt_ = false;
     QLabel* mauszeigerlabel_ = nullptr;
     QPushButton* command2_ = nullptr;
     QToolButton* command3_ = nullptr;

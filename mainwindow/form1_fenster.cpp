@@ -71,6 +71,14 @@ bool Form1::event(QEvent* event) {
     case QEvent::Resize:
         vordergrund();
         break;
+    case QEvent::Paint:
+        // Queued, so that the first picture reaches the screen first.
+        if (!gemalt_) {
+            gemalt_ = true;
+            QMetaObject::invokeMethod(this, &Form1::bildschirmleserNamenSetzen,
+                                      Qt::QueuedConnection);
+        }
+        break;
     default:
         break;
     }

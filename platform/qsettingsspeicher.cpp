@@ -9,7 +9,7 @@
 
 namespace {
 
-// The stored gefunden of a key in the current group: the exact one first, then
+// The stored spellings of a key in the current group: the exact one first, then
 // every other spelling that differs only in letter case.
 QStringList schreibweisen(QSettings& settings, const QString& schluessel) {
     QStringList gefunden;
@@ -67,8 +67,15 @@ QString QSettingsSpeicher::lesen(const QString& anwendung, const QString& abschn
                                  const QString& schluessel) {
     QSettings& settings = leseDatei(anwendung);
     settings.beginGroup(abschnitt);
-    const QStringList gefunden = schreibweisen(settings, schluessel);
-    const QString wert = gefunden.isEmpty() ? QString() : alsText(settings.value(gefunden.first()));
+    // The exact spelling wins; only without it are the others looked for.
+    QString wert;
+    if (settings.contains(schluessel)) {
+        wert = alsText(settings.value(schluessel));
+    } else {
+        const QStringList gefunden = schreibweisen(settings, schluessel);
+        if (!gefunden.isEmpty())
+            wert = alsText(settings.value(gefunden.first()));
+    }
     settings.endGroup();
     return wert;
 }

@@ -8,9 +8,10 @@ class TestForm1 : public QObject {
     Q_OBJECT
 
 private slots:
+    // The names come once the window has been painted.
     void jedesSteuerelementHatEinenNamen() {
         Fenster w;
-        QCOMPARE(unbenannteSteuerelemente(&w.f), QStringList());
+        QTRY_COMPARE(unbenannteSteuerelemente(&w.f), QStringList());
     }
 
     void steuerelementeUndBeschriftungen() {
