@@ -85,8 +85,10 @@ void qtFlagSetzen(QWidget* widget, Qt::WindowType flag, bool an) {
 X11Fensterverwaltung::X11Fensterverwaltung() {
     if (xcb_connection_t* c = x11Verbindung()) {
         QCoreApplication::instance()->installNativeEventFilter(this);
-        x11AtomeVorladen(c, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR",
-                             "_NET_WM_STATE_SKIP_PAGER", "_NET_FRAME_EXTENTS"});
+        // Answered when the window is first shown, not now.
+        x11AtomeVorausAnfragen(c, {"_NET_WM_STATE", "_NET_WM_STATE_ABOVE",
+                                   "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                                   "_NET_FRAME_EXTENTS"});
     }
 }
 

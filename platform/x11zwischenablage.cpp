@@ -62,20 +62,12 @@ bool zwischenablageAntwortet(int wartezeitMs) {
         xcb_disconnect(c);
         return true;
     }
-    xcb_atom_t atome[3] = {XCB_ATOM_NONE, XCB_ATOM_NONE, XCB_ATOM_NONE};
-    {
-        const char* namen[3] = {"CLIPBOARD", "TARGETS", "TARVO_ANTWORT"};
-        xcb_intern_atom_cookie_t anfragen[3];
-        for (int i = 0; i < 3; ++i)
-            anfragen[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(namen[i])), namen[i]);
-        for (int i = 0; i < 3; ++i) {
-            if (xcb_intern_atom_reply_t* antwort = xcb_intern_atom_reply(c, anfragen[i], nullptr)) {
-                atome[i] = antwort->atom;
-                std::free(antwort);
-            }
-        }
-    }
-    const auto [clipboard, targets, ablage] = atome;
+    const xcb_intern_atom_cookie_t anfragen[3] = {x11AtomAnfrage(c, "CLIPBOARD"),
+                                                  x11AtomAnfrage(c, "TARGETS"),
+                                                  x11AtomAnfrage(c, "TARVO_ANTWORT")};
+    const xcb_atom_t clipboard = x11AtomAntwort(c, anfragen[0]);
+    const xcb_atom_t targets = x11AtomAntwort(c, anfragen[1]);
+    const xcb_atom_t ablage = x11AtomAntwort(c, anfragen[2]);
     bool antwortet = true;
     xcb_get_selection_owner_reply_t* besitzer =
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
