@@ -35,8 +35,12 @@ exec 5<"$E2E_TMP/ereignisse"
 measure() {  # BINARY [ARGUMENT]
     local start pid end rss zeile cpu warten _
     cp "$E2E_TMP/einstellungen.conf" "$E2E_SETTINGS_FILE"
-    # Whatever xev reported so far belongs to earlier starts.
-    while read -r -t 0.2 -u 5 zeile; do :; done
+    # Whatever xev reported so far belongs to earlier starts. The pause is
+    # kept short on purpose: on a virtual machine a start after a second or
+    # more of idleness often meets CPUs the host has to wake first, which
+    # made a third of all starts two to five times slower, whichever program
+    # it was, and left the medians to chance.
+    while read -r -t 0.05 -u 5 zeile; do :; done
     start=${EPOCHREALTIME/./}
     QT_QPA_PLATFORM=xcb "$@" </dev/null >/dev/null 2>&1 &
     pid=$!
@@ -46,7 +50,7 @@ measure() {  # BINARY [ARGUMENT]
     end=${EPOCHREALTIME/./}
     read -r cpu warten _ <"/proc/$pid/schedstat"
     # Resident memory once start-up has settled.
-    sleep 1
+    sleep 0.3
     rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
