@@ -5,20 +5,16 @@
 #include <QKeyEvent>
 
 namespace {
-constexpr qint32 alt = 1;
-constexpr qint32 strg = 2;
-constexpr qint32 shift = 4;
-
-constexpr qint32 f1 = 112;
-constexpr qint32 f4 = 115;
-constexpr qint32 f12 = 123;
+constexpr qint32 f4 = virtuellF1 + 3;
+constexpr qint32 f12 = virtuellF1 + 11;
 } // namespace
 
 bool Tastenkombination::gueltig() const {
-    const bool fTaste = keycode >= f1 && keycode <= f12;
-    const bool mitAltOderStrg = modifikator >= alt && modifikator <= (alt | strg);
+    const bool fTaste = keycode >= virtuellF1 && keycode <= f12;
+    const bool mitAltOderStrg =
+        modifikator >= modifikatorAlt && modifikator <= (modifikatorAlt | modifikatorStrg);
     const bool modifikatorTaste = keycode >= 16 && keycode <= 18;
-    const bool f1BisF4 = keycode >= f1 && keycode <= f4;
+    const bool f1BisF4 = keycode >= virtuellF1 && keycode <= f4;
     return keycode != 0 && (fTaste || mitAltOderStrg) && !modifikatorTaste && !f1BisF4;
 }
 
@@ -31,10 +27,10 @@ Tastenkombination tastenkombinationAus(const QKeyEvent& taste) {
         k.keycode = virtuellerCodeAusQtTaste(taste.key());
     const Qt::KeyboardModifiers gehalten = taste.modifiers();
     if (gehalten & Qt::AltModifier)
-        k.modifikator = alt;
+        k.modifikator = modifikatorAlt;
     if (gehalten & Qt::ControlModifier)
-        k.modifikator += strg;
+        k.modifikator += modifikatorStrg;
     if (gehalten & Qt::ShiftModifier)
-        k.modifikator += shift;
+        k.modifikator += modifikatorShift;
     return k;
 }

@@ -15,7 +15,7 @@ struct Taste {
 // Letters, digits and the F keys are ranges; these are the rest. The keypad's
 // digits and operators have no Qt key of their own (Qt reports the main
 // keyboard's key with the keypad modifier).
-constexpr std::array<Taste, 52> tabelle{{
+constexpr std::array<Taste, 53> tabelle{{
     {8, 0xff08, Qt::Key_Backspace}, // BackSpace
     {9, 0xff09, Qt::Key_Tab},       // Tab
     {12, 0xff0b, Qt::Key_Clear},    // Clear
@@ -68,6 +68,7 @@ constexpr std::array<Taste, 52> tabelle{{
     {219, 0x005b, Qt::Key_BracketLeft},  // bracketleft
     {220, 0x005c, Qt::Key_Backslash},    // backslash
     {221, 0x005d, Qt::Key_BracketRight}, // bracketright
+    {222, 0x0027, Qt::Key_Apostrophe},   // apostrophe
 }};
 
 } // namespace
@@ -77,14 +78,12 @@ quint32 keysymAusVirtuellemCode(qint32 v) {
         return quint32(v - 'A' + 'a'); // the keysym of the unshifted key
     if (v >= '0' && v <= '9')
         return quint32(v);
-    if (v >= 112 && v <= 135)
-        return 0xffbe + quint32(v - 112); // F1 ... F24
+    if (v >= virtuellF1 && v <= virtuellF1 + 23)
+        return 0xffbe + quint32(v - virtuellF1); // F1 ... F24
     for (const Taste& t : tabelle) {
         if (t.virtuell == v)
             return t.keysym;
     }
-    if (v == 222)
-        return 0x0027; // apostrophe
     return 0;
 }
 
@@ -94,7 +93,7 @@ qint32 virtuellerCodeAusKeysym(quint32 k) {
     if ((k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9'))
         return qint32(k);
     if (k >= 0xffbe && k <= 0xffbe + 23)
-        return qint32(k - 0xffbe) + 112;
+        return qint32(k - 0xffbe) + virtuellF1;
     switch (k) {
     case 0xffe2: // Shift_R
         return 16;
@@ -105,8 +104,6 @@ qint32 virtuellerCodeAusKeysym(quint32 k) {
         return 18;
     case 0xff8d: // KP_Enter
         return 13;
-    case 0x0027:
-        return 222;
     default:
         break;
     }
@@ -122,7 +119,7 @@ qint32 virtuellerCodeAusQtTaste(int qtTaste) {
         (qtTaste >= Qt::Key_0 && qtTaste <= Qt::Key_9))
         return qint32(qtTaste); // Qt uses the same codes as Windows here
     if (qtTaste >= Qt::Key_F1 && qtTaste <= Qt::Key_F24)
-        return qint32(qtTaste - Qt::Key_F1) + 112;
+        return qint32(qtTaste - Qt::Key_F1) + virtuellF1;
     switch (qtTaste) {
     case Qt::Key_Enter: // the keypad's
         return 13;
@@ -132,8 +129,6 @@ qint32 virtuellerCodeAusQtTaste(int qtTaste) {
         return 18;
     case Qt::Key_Meta: // Super as some platforms report it
         return 91;
-    case Qt::Key_Apostrophe:
-        return 222;
     default:
         break;
     }

@@ -2,6 +2,14 @@
 
 #include <QtGlobal>
 
+// The modifier bits the settings store with a hotkey.
+inline constexpr qint32 modifikatorAlt = 1;
+inline constexpr qint32 modifikatorStrg = 2;
+inline constexpr qint32 modifikatorShift = 4;
+
+// The virtual-key code of F1; F2 to F24 follow it.
+inline constexpr qint32 virtuellF1 = 112;
+
 // Windows virtual-key codes, as the settings store a hotkey, and X11 keysyms:
 // one table serves both directions. 0 means no such key.
 quint32 keysymAusVirtuellemCode(qint32 virtuellerCode);

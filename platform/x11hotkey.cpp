@@ -69,11 +69,11 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
     sperrMasken_ = quint16(XCB_MOD_MASK_LOCK | numLock);
 
     quint16 mods = 0;
-    if (modifikator & 1)
+    if (modifikator & modifikatorAlt)
         mods |= XCB_MOD_MASK_1;
-    if (modifikator & 2)
+    if (modifikator & modifikatorStrg)
         mods |= XCB_MOD_MASK_CONTROL;
-    if (modifikator & 4)
+    if (modifikator & modifikatorShift)
         mods |= XCB_MOD_MASK_SHIFT;
 
     // Checked requests: a combination another client holds answers BadAccess,

@@ -1,20 +1,21 @@
 #include "system/hotkey.h"
 
 #include "platform/globalerhotkey.h"
+#include "platform/tastencodes.h"
 
 QString hotkeyName(qint32 modifikator, qint32 keycode) {
     QString text;
-    if (modifikator & 1)
+    if (modifikator & modifikatorAlt)
         text += QStringLiteral(" ALT +");
-    if (modifikator & 2)
+    if (modifikator & modifikatorStrg)
         text += QStringLiteral(" STRG +");
-    if (modifikator & 4)
+    if (modifikator & modifikatorShift)
         text += QStringLiteral(" SHIFT +");
 
     if ((keycode >= 65 && keycode <= 90) || (keycode >= 48 && keycode <= 57)) {
         text += u' ' + QChar(char16_t(keycode));
-    } else if (keycode >= 112 && keycode <= 123) {
-        text += QStringLiteral(" F") + QString::number(keycode - 111);
+    } else if (keycode >= virtuellF1 && keycode <= virtuellF1 + 11) {
+        text += QStringLiteral(" F") + QString::number(keycode - virtuellF1 + 1);
     } else {
         switch (keycode) {
         case 8:
