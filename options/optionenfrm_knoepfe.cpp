@@ -97,8 +97,7 @@ void Optionenfrm::standardwerteGeklickt() {
     checkBoxenSetzen({true, true, false, true, false, true, true, true, true, true});
     combo1_->setCurrentIndex(0);
     option1_[0]->setChecked(true);
-    altTextListeFuellen(
-        {QStringLiteral("[leer]"), QStringLiteral("Klick!"), QStringLiteral("hier")});
+    altTextListeFuellen(Ablage::standardAltTexte);
 
     // The link standards are reset in the store at once, whatever button then
     // ends the dialog; slot 5 is left alone, no writer ever fills it.

@@ -89,9 +89,9 @@ bool Ablaeufe::formLoad() {
     if (v_.ersterStart) {
         s_.abschnittLoeschen(Ablage::vorgaenger, Ablage::abschnitt);
         eingebauteStandardsSchreiben(s_);
-        startupSchreiben(s_, QStringLiteral("alttext1"), QStringLiteral("[leer]"));
-        startupSchreiben(s_, QStringLiteral("alttext2"), QStringLiteral("Klick!"));
-        startupSchreiben(s_, QStringLiteral("alttext3"), QStringLiteral("hier"));
+        for (qsizetype i = 0; i < Ablage::standardAltTexte.size(); ++i)
+            startupSchreiben(s_, QStringLiteral("alttext") + QString::number(i + 1),
+                             Ablage::standardAltTexte[i]);
     }
 
     f_.standardsAusRegistry();

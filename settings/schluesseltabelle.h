@@ -3,6 +3,8 @@
 #include "settings/adressen.h"
 #include "settings/globalevariablen.h"
 
+#include <QStringList>
+
 class Einstellungsspeicher;
 
 // Names under which everything is stored.
@@ -16,6 +18,9 @@ inline const QString standardBildendungen = QStringLiteral(".jpg;.jpeg;.gif;.png
 inline const QString standardUrlanfaenge = QStringLiteral("mailto:;ed2k://");
 inline const QString standardSmileybasisurl = Adressen::webserver + QStringLiteral("/sl/smileys/");
 inline const QString standardSmileyendung = QStringLiteral(".gif");
+// alttext1, alttext2, ... of a first start.
+inline const QStringList standardAltTexte = {QStringLiteral("[leer]"), QStringLiteral("Klick!"),
+                                             QStringLiteral("hier")};
 } // namespace Ablage
 
 // Reading and writing one key of section "Startup" of the program by the rule of
