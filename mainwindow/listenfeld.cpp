@@ -20,16 +20,16 @@ Listenfeld::Listenfeld(QWidget* parent) : QComboBox(parent) {
     });
 }
 
-void Listenfeld::showPopup() {
-    // The list is made on first use, not with the box: start-up stays quick.
-    // Its own filters are in place by then; filters installed later run first,
-    // so the flag is set before the choice arrives.
-    if (!listeBeobachtet_) {
-        view()->installEventFilter(this);
-        view()->viewport()->installEventFilter(this);
-        listeBeobachtet_ = true;
-    }
-    QComboBox::showPopup();
+void Listenfeld::hidePopup() {
+    // The open list closes itself first whenever it reports a choice, made by
+    // the mouse, Return or Enter alike. On a real display it takes Return
+    // before any key press is delivered, so no filter on the list sees the
+    // key; closing is the one step every choice shares. A list closed
+    // without a choice (Escape, a click elsewhere) reports nothing, and the
+    // mark is gone once the event that closed it is done.
+    nutzerWaehlt_ = true;
+    QComboBox::hidePopup();
+    QTimer::singleShot(0, this, [this] { nutzerWaehlt_ = false; });
 }
 
 void Listenfeld::keyPressEvent(QKeyEvent* event) {
@@ -49,21 +49,4 @@ void Listenfeld::keyPressEvent(QKeyEvent* event) {
 
 void Listenfeld::wheelEvent(QWheelEvent* event) {
     event->ignore();
-}
-
-bool Listenfeld::eventFilter(QObject* objekt, QEvent* event) {
-    if (!listeBeobachtet_)
-        return QComboBox::eventFilter(objekt, event);
-    const bool klick = objekt == view()->viewport() && event->type() == QEvent::MouseButtonRelease;
-    bool taste = false;
-    if (objekt == view() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        taste = key == Qt::Key_Return || key == Qt::Key_Enter;
-    }
-    if (klick || taste) {
-        nutzerWaehlt_ = true;
-        // A release outside any entry selects nothing; forget the flag then.
-        QTimer::singleShot(0, this, [this] { nutzerWaehlt_ = false; });
-    }
-    return QComboBox::eventFilter(objekt, event);
 }

@@ -34,7 +34,7 @@ public:
         lineEdit()->setCursorPosition(caret);
     }
 
-    void showPopup() override;
+    void hidePopup() override;
 
 signals:
     // The user chose an entry from the list; the edit text already shows it.
@@ -43,9 +43,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
     bool nutzerWaehlt_ = false;
-    bool listeBeobachtet_ = false;
 };
