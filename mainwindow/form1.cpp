@@ -154,7 +154,11 @@ void Form1::steuerelementeAnlegen() {
     altText_->installEventFilter(this);
 
     // Drops are handled by hand: the boxes' own editor would insert the text.
+    // Only the input box and Command2 take them; the link text is not a
+    // place for an address.
     eingabe_->lineEdit()->setAcceptDrops(false);
+    altText_->lineEdit()->setAcceptDrops(false);
+    readyind_->setAcceptDrops(false);
     eingabe_->setAcceptDrops(true);
     command2_->setAcceptDrops(true);
     eingabe_->installEventFilter(this);

@@ -139,6 +139,9 @@ private:
     int historyPosition(const QString& text) const;
     void historyAuswahl();
     void historyWiederherstellen();
+    // Sets the input box's text and runs its change handling, also when the
+    // box shows that text already.
+    void eingabeUebernehmen(const QString& text);
     bool ablegen(QEvent* event);
     void zwischenablageSchreiben(const QString& code);
     void bereitAnzeigen(bool bereit);
@@ -184,6 +187,7 @@ private:
     QPoint greif_; // grab point relative to the outer top-left corner
 
     QString aktuellerCode_;
+    quint64 aenderungen_ = 0; // runs of the change handling so far
     QString gewaehlterEintrag_;
     std::function<void()> schliessenBehandlung_;
     bool geschlossen_ = false;

@@ -6,6 +6,7 @@
 #include "mainwindow/listenfeld.h"
 #include "platform/x11zwischenablage.h"
 #include "settings/schluesseltabelle.h"
+#include "system/ablagetext.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,6 +28,7 @@ QString Form1::normieren(const QString& link) const {
 }
 
 void Form1::eingabeAenderung() {
+    ++aenderungen_;
     QLineEdit* feld = eingabe_->lineEdit();
     const int caret = feld->cursorPosition();
     const QString text = feld->text();
@@ -72,6 +74,7 @@ void Form1::zwischenablageSchreiben(const QString& code) {
     auto* daten = new QMimeData;
     daten->setText(code);
     daten->setData(eigenesClipboardFormat, QByteArray("1"));
+    watcher_.ausgabeMerken(code);
     zwischenablageSchreibenJetzt(
         [daten] { QGuiApplication::clipboard()->setMimeData(daten, QClipboard::Clipboard); });
 }
@@ -126,8 +129,18 @@ void Form1::historyAuswahl() {
 
 void Form1::historyWiederherstellen() {
     timer1_.stop();
-    eingabe_->setEditText(gewaehlterEintrag_);
+    eingabeUebernehmen(gewaehlterEintrag_);
     eingabe_->lineEdit()->end(false);
+}
+
+void Form1::eingabeUebernehmen(const QString& text) {
+    // Setting the text the box already shows raises no change, but whoever
+    // takes an address in wants its markup on the clipboard now: the user may
+    // have copied something else since it was last published.
+    const quint64 vorher = aenderungen_;
+    eingabe_->setEditText(text);
+    if (aenderungen_ == vorher)
+        eingabeAenderung();
 }
 
 QStringList Form1::history() const {
@@ -177,11 +190,8 @@ void Form1::eingabeFokussieren() {
 }
 
 void Form1::ausZwischenablage() {
-    // An owner that does not answer has no text to give, as Qt would find
-    // after waiting for it.
-    eingabe_->setEditText(zwischenablageAntwortet()
-                              ? QGuiApplication::clipboard()->text(QClipboard::Clipboard)
-                              : QString());
+    const QMimeData* daten = zwischenablageMitText();
+    eingabeUebernehmen(daten ? daten->text() : QString());
     if (v_.altTextloeschen)
         altText_->setEditText(QString());
     if (!normieren(eingabe_->currentText()).isEmpty())
@@ -190,36 +200,35 @@ void Form1::ausZwischenablage() {
 }
 
 namespace {
-// Only plain text is looked at; Qt would also offer a file list as text.
-bool bietetText(const QMimeData* daten) {
-    return daten->hasFormat(QStringLiteral("text/plain")) ||
-           daten->hasFormat(QStringLiteral("text/plain;charset=utf-8"));
+// A drop is always a copy: the Move that a text box offers as its proposal
+// would delete the address in the program it was dragged from. A source that
+// allows nothing but a move is refused.
+bool alsKopieAnnehmen(QDropEvent* ereignis) {
+    if (!bietetText(ereignis->mimeData()) || !(ereignis->possibleActions() & Qt::CopyAction)) {
+        ereignis->ignore();
+        return false;
+    }
+    ereignis->setDropAction(Qt::CopyAction);
+    ereignis->accept();
+    return true;
 }
 } // namespace
 
 bool Form1::ablegen(QEvent* event) {
     switch (event->type()) {
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* ziehen = static_cast<QDragMoveEvent*>(event);
-        if (bietetText(ziehen->mimeData()))
-            ziehen->acceptProposedAction();
-        else
-            ziehen->ignore();
+    case QEvent::DragMove:
+        alsKopieAnnehmen(static_cast<QDropEvent*>(event));
         return true;
-    }
     case QEvent::Drop: {
         auto* fallen = static_cast<QDropEvent*>(event);
-        if (!bietetText(fallen->mimeData())) {
-            fallen->ignore();
+        if (!alsKopieAnnehmen(fallen))
             return true;
-        }
         const QString text = fallen->mimeData()->text();
         if (normieren(text).isEmpty()) {
             fallen->ignore();
             return true;
         }
-        fallen->acceptProposedAction();
         // Commit the current input first, then take the dropped address.
         inZwischenablage(true);
         eingabe_->setEditText(text);

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
   libxkbcommon-dev libgl-dev libvulkan-dev
-  libxcb1-dev libxcb-keysyms1-dev libfontconfig-dev
+  libxcb1-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool xclip x11-utils trayer imagemagick
   clang-14 libclang-rt-14-dev llvm-14

@@ -1,9 +1,10 @@
 #include "system/watchclipboard.h"
 
-#include "platform/x11zwischenablage.h"
+#include "system/ablagetext.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QMimeData>
 
 WatchClipboardM::WatchClipboardM(std::function<QString(const QString&)> normieren,
@@ -29,17 +30,25 @@ void WatchClipboardM::ueberwachungBeenden() {
     laeuft_ = false;
 }
 
+void WatchClipboardM::ausgabeMerken(const QString& text) {
+    const size_t merkmal = qHash(text);
+    ausgaben_.removeOne(merkmal);
+    ausgaben_.append(merkmal);
+    if (ausgaben_.size() > gemerkteAusgaben)
+        ausgaben_.removeFirst();
+}
+
+bool WatchClipboardM::istEigeneAusgabe(const QString& text) const {
+    return ausgaben_.contains(qHash(text));
+}
+
 void WatchClipboardM::aenderung() {
-    // A hung owner is passed over instead of freezing the program.
-    if (!zwischenablageAntwortet())
-        return;
-    const QMimeData* daten = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QMimeData* daten = zwischenablageMitText();
     if (!daten || daten->hasFormat(eigenesClipboardFormat))
         return;
-    if (!daten->hasFormat(QStringLiteral("text/plain")) &&
-        !daten->hasFormat(QStringLiteral("text/plain;charset=utf-8")))
+    const QString text = daten->text();
+    if (istEigeneAusgabe(text))
         return;
-    const QString text = daten->text().left(hoechstLaenge);
-    if (!normieren_(text).isEmpty())
+    if (!normieren_(text.left(hoechstLaenge)).isEmpty())
         ausZwischenablage_();
 }

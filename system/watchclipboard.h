@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -10,8 +11,10 @@ inline const QString eigenesClipboardFormat = QStringLiteral("application/x-tarv
 
 // Watches the clipboard selection (never X11's primary selection): every
 // change made by another program whose text is an address goes to the main
-// window as if "Aus Zwischenablage" had been pressed. Changes that carry the
-// program's own marker are its own output and are ignored.
+// window as if "Aus Zwischenablage" had been pressed. The program's own output
+// is recognised twice and ignored: by its marker format, and by its text,
+// because clipboard managers take every new content back as plain text
+// without the marker.
 class WatchClipboardM : public QObject {
     Q_OBJECT
 
@@ -26,11 +29,21 @@ public:
     void ueberwachungBeenden();
     bool laeuft() const { return laeuft_; }
 
+    // Remembers a text the program put on the clipboard, whether or not it
+    // is watching now: a manager may hand it back any time later in the run.
+    void ausgabeMerken(const QString& text);
+    bool istEigeneAusgabe(const QString& text) const;
+
     // The handling of one change; public for the watcher's tests.
     void aenderung();
 
 private:
+    // A manager offers its last few dozen or hundred entries again; markup
+    // published before those is forgotten, so that the memory stays small.
+    static constexpr qsizetype gemerkteAusgaben = 1024;
+
     std::function<QString(const QString&)> normieren_;
     std::function<void()> ausZwischenablage_;
     bool laeuft_ = false;
+    QList<size_t> ausgaben_; // hashes of the published texts, the newest last
 };

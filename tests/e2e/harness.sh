@@ -844,6 +844,28 @@ e2e_click() {  # X Y [BUTTON]
     xdotool click "${3:-1}"
 }
 
+# Drags with the left button from screen point X1 Y1 to X2 Y2 as a hand does:
+# pressed, moved in steps at a hand's pace (a drag starts only after a few
+# pixels, and the drop target learns of the drag from the moves over it),
+# released.
+e2e_drag() {  # X1 Y1 X2 Y2
+    local x1=$1 y1=$2 x2=$3 y2=$4 i schritte=12
+    xdotool mousemove --sync "$x1" "$y1" mousedown 1
+    for ((i = 1; i <= schritte; i++)); do
+        xdotool mousemove --sync "$((x1 + (x2 - x1) * i / schritte))" \
+            "$((y1 + (y2 - y1) * i / schritte))" sleep 0.05
+    done
+    xdotool mousemove --sync "$((x2 + 1))" "$y2" sleep 0.05 mousemove --sync "$x2" "$y2" \
+        sleep 0.05 mouseup 1
+}
+
+# "X Y" on the screen of the point X Y of the client area.
+e2e_screen_point() {  # X Y
+    local x y w h
+    read -r x y w h < <(e2e_client_geometry)
+    echo "$((x + $1)) $((y + $2))"
+}
+
 e2e_app_running() {
     [ -n "$_E2E_APP_PID" ] && _e2e_alive "$_E2E_APP_PID"
 }

@@ -230,23 +230,39 @@ private slots:
         Fenster w;
         w.v.altTextloeschen = altTextloeschen;
         w.altText()->setEditText("Text");
-        Fenster::zwischenablageSetzen(inhalt);
-        QTest::mouseClick(w.knopf("Command2"), Qt::LeftButton);
-        QCOMPARE(w.eingabe()->currentText(), feld);
-        QCOMPARE(Fenster::zwischenablage(), zwischenablage);
-        QCOMPARE(w.f.history(), history);
+        // The same content taken twice: the box shows it already the second time.
+        for (int runde = 1; runde <= 2; ++runde) {
+            Fenster::zwischenablageSetzen(inhalt);
+            QTest::mouseClick(w.knopf("Command2"), Qt::LeftButton);
+            QCOMPARE(w.eingabe()->currentText(), feld);
+            QCOMPARE(Fenster::zwischenablage(), zwischenablage);
+            QCOMPARE(w.f.history(), history);
+        }
     }
 
+    // Neither an image nor a copied file (a file list, which Qt would hand
+    // out as text) is text to take.
+    void ausZwischenablageOhneText_data() {
+        QTest::addColumn<bool>("bild");
+        QTest::newRow("Bild") << true;
+        QTest::newRow("Datei") << false;
+    }
     void ausZwischenablageOhneText() {
+        QFETCH(bool, bild);
         Fenster w;
+        w.v.iLinkerkennung = false; // any text would be an address
         w.eingabe()->setEditText("www.a.b");
-        auto* bild = new QMimeData;
-        bild->setImageData(QImage(4, 4, QImage::Format_RGB32));
-        QApplication::clipboard()->setMimeData(bild);
+        auto* daten = new QMimeData;
+        if (bild)
+            daten->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        else
+            daten->setUrls({QUrl("file:///tmp/bericht.txt")});
+        QApplication::clipboard()->setMimeData(daten);
         QTest::mouseClick(w.knopf("Command2"), Qt::LeftButton);
         QCOMPARE(w.eingabe()->currentText(), QString());
         QCOMPARE(w.readyind()->text(), QString("Ungültiger URL"));
-        QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
+        QCOMPARE(QApplication::clipboard()->mimeData()->hasImage(), bild);
+        QCOMPARE(QApplication::clipboard()->mimeData()->hasUrls(), !bild);
     }
 
     void riesigerText() {
@@ -266,13 +282,17 @@ private slots:
         QFETCH(QString, ziel);
         Fenster w;
         QWidget* zielWidget = w.f.findChild<QWidget*>(ziel);
-        auto fallenLassen = [&](QMimeData* daten) {
-            QDragEnterEvent rein(QPoint(5, 5), Qt::CopyAction, daten, Qt::LeftButton,
-                                 Qt::NoModifier);
+        // A text box offers a copy or a move and proposes the move; a drop
+        // here is always a copy, so the other program keeps its text.
+        Qt::DropAction aktion = Qt::IgnoreAction;
+        auto fallenLassen = [&](QMimeData* daten,
+                                Qt::DropActions erlaubt = Qt::CopyAction | Qt::MoveAction) {
+            QDragEnterEvent rein(QPoint(5, 5), erlaubt, daten, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(zielWidget, &rein);
             const bool angenommen = rein.isAccepted();
-            QDropEvent fall(QPointF(5, 5), Qt::CopyAction, daten, Qt::LeftButton, Qt::NoModifier);
+            QDropEvent fall(QPointF(5, 5), erlaubt, daten, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(zielWidget, &fall);
+            aktion = fall.isAccepted() ? fall.dropAction() : Qt::IgnoreAction;
             delete daten;
             return angenommen;
         };
@@ -285,6 +305,7 @@ private slots:
         w.eingabe()->setEditText("www.c.d");
         Fenster::zwischenablageSetzen("fremd");
         QVERIFY(fallenLassen(text("www.a.b")));
+        QCOMPARE(aktion, Qt::CopyAction);
         QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
         QCOMPARE(w.eingabe()->lineEdit()->cursorPosition(), 7);
         QCOMPARE(w.f.history(), QStringList{"www.c.d"});
@@ -297,6 +318,8 @@ private slots:
         datei->setUrls({QUrl("file:///tmp/x")});
         datei->removeFormat("text/plain");
         QVERIFY(!fallenLassen(datei));
+        // A source that allows nothing but a move is refused.
+        QVERIFY(!fallenLassen(text("www.e.f"), Qt::MoveAction));
         QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
         QCOMPARE(w.f.history(), QStringList{"www.c.d"});
         QCOMPARE(Fenster::zwischenablage(), QString("fremd"));

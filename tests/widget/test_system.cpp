@@ -119,6 +119,12 @@ private slots:
         QCOMPARE(Fenster::zwischenablage(), erwartet);
         QCOMPARE(w.eingabe()->currentText(), QString("http://a.b"));
         QCOMPARE(w.f.history(), QStringList{"http://a.b"});
+        // A clipboard manager takes the markup back as plain text, without
+        // the marker: still the program's own output.
+        fremdKopieren(erwartet);
+        QCOMPARE(w.eingabe()->currentText(), QString("http://a.b"));
+        QCOMPARE(w.f.history(), QStringList{"http://a.b"});
+        QCOMPARE(Fenster::zwischenablage(), erwartet);
     }
 
     void watcherBeurteilt_data() {

@@ -1,0 +1,19 @@
+#include "system/ablagetext.h"
+
+#include "platform/x11zwischenablage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+bool bietetText(const QMimeData* daten) {
+    return daten && (daten->hasFormat(QStringLiteral("text/plain")) ||
+                     daten->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
+}
+
+const QMimeData* zwischenablageMitText() {
+    if (!zwischenablageAntwortet())
+        return nullptr;
+    const QMimeData* daten = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return bietetText(daten) ? daten : nullptr;
+}
