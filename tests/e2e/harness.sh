@@ -678,108 +678,30 @@ e2e_screenshot() {  # FILE
 
 e2e_settings_file() { printf '%s' "$E2E_SETTINGS_FILE"; }
 
-# Closes the list item being decoded by _e2e_ini_value (works on its locals):
-# blanks after the last quoted or escaped character are not part of it.
-_e2e_ini_item_end() {
-    local tail=${item:keep}
-    tail=${tail%"${tail##*[![:space:]]}"}
-    item=${item:0:keep}$tail
-}
-
-# Decodes one INI value as QSettings writes it into _E2E_INI: quoted parts,
-# backslash escapes (\n, \", \x00e4, ...), a list separated by unquoted commas
-# (read back joined by commas, as the program's store does), unquoted blanks
-# around items dropped, "@@" for a text that starts with "@".
-_e2e_ini_value() {
-    local raw=$1 out='' item='' keep=0 quoted=0 skip=1 i=0 n=${#1} c code digits
-    local -A esc=([a]=$'\a' [b]=$'\b' [f]=$'\f' [n]=$'\n' [r]=$'\r' [t]=$'\t' [v]=$'\v'
-        ['"']='"' ['?']='?' ["'"]="'" ["\\"]="\\")
-    while [ "$i" -lt "$n" ]; do
-        c=${raw:i:1}
-        i=$((i + 1))
-        if [ "$c" = "\\" ]; then
-            [ "$i" -lt "$n" ] || break
-            c=${raw:i:1}
-            i=$((i + 1))
-            if [ -n "${esc[$c]+x}" ]; then
-                item+=${esc[$c]}
-            elif [ "$c" = x ] || [[ $c == [0-7] ]]; then
-                local base=16 class='[0-9a-fA-F]'
-                digits=
-                if [ "$c" != x ]; then
-                    base=8 class='[0-7]' digits=$c
-                fi
-                # shellcheck disable=SC2053  # $class is a pattern on purpose
-                while [ "$i" -lt "$n" ] && [[ ${raw:i:1} == $class ]]; do
-                    digits+=${raw:i:1}
-                    i=$((i + 1))
-                done
-                if [ -n "$digits" ]; then
-                    printf -v code '\\U%08x' "$(( ${base}#$digits ))"
-                    # shellcheck disable=SC2059  # the format is the \U escape itself
-                    printf -v c "$code"
-                    item+=$c
-                fi
-            fi
-            keep=${#item}
-            skip=0
-        elif [ "$c" = '"' ]; then
-            # Blanks after a closing quote are no part of the value.
-            quoted=$((1 - quoted))
-            keep=${#item}
-            skip=$((1 - quoted))
-        elif [ "$quoted" = 1 ]; then
-            item+=$c
-            keep=${#item}
-        elif [ "$c" = , ]; then
-            _e2e_ini_item_end
-            out+=$item,
-            item=
-            keep=0
-            skip=1
-        elif [ "$skip" = 1 ] && [[ $c == [[:space:]] ]]; then
-            :
-        else
-            item+=$c
-            skip=0
-        fi
-    done
-    _e2e_ini_item_end
-    out+=$item
-    [[ $out == @@* ]] && out=${out:1}
-    _E2E_INI=$out
-}
-
 # e2e_setting KEY: prints the value of KEY in section [Startup] of the
 # program's settings file (keys match whatever their letter case) and leaves
-# it, exact, in E2E_SETTING; status 1 when there is no such key.
+# it, exact, in E2E_SETTING; status 1 when there is no such key. The file is
+# read by QSettings, as the program reads it (tools/einstellung).
 e2e_setting() {
-    local want=${1,,} line section='' key value
+    local out rc=0
     E2E_SETTING=
     [ -f "$E2E_SETTINGS_FILE" ] || return 1
-    while IFS= read -r line || [ -n "$line" ]; do
-        line=${line%$'\r'}
-        if [[ $line =~ ^[[:space:]]*\[(.*)\][[:space:]]*$ ]]; then
-            section=${BASH_REMATCH[1]}
-            continue
-        fi
-        [ "$section" = Startup ] || continue
-        [[ $line =~ ^[[:space:]]*[\;#] ]] && continue
-        [[ $line == *=* ]] || continue
-        key=${line%%=*}
-        value=${line#*=}
-        key=${key#"${key%%[![:space:]]*}"}
-        key=${key%"${key##*[![:space:]]}"}
-        # QSettings writes special characters of a key as %XX.
-        printf -v key '%b' "${key//%/\\x}"
-        if [ "${key,,}" = "$want" ]; then
-            _e2e_ini_value "$value"
-            E2E_SETTING=$_E2E_INI
-            printf '%s' "$E2E_SETTING"
-            return 0
-        fi
-    done <"$E2E_SETTINGS_FILE"
-    return 1
+    out=$("$(_e2e_werkzeug einstellung E2E_EINSTELLUNG)" "$E2E_SETTINGS_FILE" "$1"; rc=$?
+        printf x; exit $rc) || rc=$?
+    [ "$rc" -eq 0 ] || {
+        [ "$rc" -eq 1 ] || e2e_fail "reading $1 from the settings failed (status $rc)"
+        return 1
+    }
+    E2E_SETTING=${out%x}
+    printf '%s' "$E2E_SETTING"
+}
+
+# The path of a helper program of tests/e2e/werkzeuge: from its environment
+# variable when CTest gives it, else from the everyday build.
+_e2e_werkzeug() {  # NAME VARIABLE
+    local pfad=${!2:-$E2E_REPO/build/tests/e2e/$1}
+    [ -x "$pfad" ] || e2e_fail "helper program $1 not found at $pfad (build it)"
+    printf '%s' "$pfad"
 }
 
 e2e_assert_setting() {  # KEY EXPECTED
