@@ -753,17 +753,47 @@ e2e_has_wm_state() {  # ATOM (e.g. _NET_WM_STATE_ABOVE)
     xprop -id "$E2E_WID" _NET_WM_STATE 2>/dev/null | grep -qw "$1"
 }
 
-# Moves the pointer to X Y of the client area.
-e2e_pointer_to() {  # X Y
-    local x y w h
-    read -r x y w h < <(e2e_client_geometry)
-    xdotool mousemove "$((x + $1))" "$((y + $2))"
+# Points of the main window's client area by the name of what is there, in
+# pixels of the controls' designed twips at 96 DPI (15 twips a pixel), so that
+# a test says what it clicks and a moved control is mended here once.
+declare -gA E2E_PUNKT=(
+    [Command3]="140 8"      # shrink
+    [Command4]="140 8"      # enlarge, at the same place
+    [Command8]="168 8"      # the "X" of the small window without caption
+    [Command5]="143 112"    # the menu button
+    [Label1]="100 22"       # "Hier Link einfügen:", a free area to drag by
+    [eingabe]="60 39"       # the input box
+    [eingabePfeil]="145 39" # the arrow that opens the history list
+    [eingabeListe1]="40 59" # the first entry of the open history list below it
+    [altText]="60 71"       # the link-text box
+)
+
+# "X Y" of a point given as NAME (a key of E2E_PUNKT) or as X Y.
+_e2e_punkt() {  # NAME | X Y
+    if [ -n "${E2E_PUNKT[$1]+x}" ]; then
+        printf '%s\n' "${E2E_PUNKT[$1]}"
+    else
+        printf '%s %s\n' "$1" "$2"
+    fi
 }
 
-# A click at X Y of the client area (button 1 left, 3 right).
-e2e_click() {  # X Y [BUTTON]
-    e2e_pointer_to "$1" "$2"
-    xdotool click "${3:-1}"
+# Moves the pointer to a point of the client area.
+e2e_pointer_to() {  # NAME | X Y
+    local x y w h px py
+    read -r px py < <(_e2e_punkt "$@")
+    read -r x y w h < <(e2e_client_geometry)
+    xdotool mousemove "$((x + px))" "$((y + py))"
+}
+
+# A click at a point of the client area (button 1 left, 3 right).
+e2e_click() {  # NAME [BUTTON] | X Y [BUTTON]
+    if [ -n "${E2E_PUNKT[$1]+x}" ]; then
+        e2e_pointer_to "$1"
+        xdotool click "${2:-1}"
+    else
+        e2e_pointer_to "$1" "$2"
+        xdotool click "${3:-1}"
+    fi
 }
 
 # Drags with the left button from screen point X1 Y1 to X2 Y2 as a hand does:
@@ -781,11 +811,12 @@ e2e_drag() {  # X1 Y1 X2 Y2
         sleep 0.05 mouseup 1
 }
 
-# "X Y" on the screen of the point X Y of the client area.
-e2e_screen_point() {  # X Y
-    local x y w h
+# "X Y" on the screen of a point of the client area.
+e2e_screen_point() {  # NAME | X Y
+    local x y w h px py
+    read -r px py < <(_e2e_punkt "$@")
     read -r x y w h < <(e2e_client_geometry)
-    echo "$((x + $1)) $((y + $2))"
+    echo "$((x + px)) $((y + py))"
 }
 
 e2e_app_running() {

@@ -28,7 +28,7 @@ for mode in 0 1 2 3 7; do
     e2e_assert_eq "$(e2e_outer_corner)" "300 200" "outer corner, mode $mode, large"
     [ -z "$shot_dir" ] || { mkdir -p "$shot_dir"; import -window root -crop 260x180+290+180 "$shot_dir/mode$mode-large.png"; }
 
-    e2e_click 140 8                                   # Command3: shrink
+    e2e_click Command3
     if [ $small = with ]; then
         e2e_wait_for size_is "153 17"; e2e_wait_for frame_is '!='
     else
@@ -41,12 +41,12 @@ for mode in 0 1 2 3 7; do
 
     if [ $small = without ]; then
         # The "X" at the right end of the caption-less small window closes it.
-        e2e_click 168 8
+        e2e_click Command8
         e2e_wait_app_exit
         e2e_assert_setting abgestuerzt ''
         continue
     fi
-    e2e_click 140 8                                   # Command4: enlarge
+    e2e_click Command4
     e2e_wait_for size_is "153 121"
     e2e_assert_setting hoehe gross
     e2e_stop_app

@@ -42,8 +42,8 @@ e2e_assert_setting altText 'Klick!'
 e2e_start_app
 for runde in 1 2; do
     e2e_clip_set platzhalter
-    e2e_click 145 39
-    e2e_click 40 59
+    e2e_click eingabePfeil
+    e2e_click eingabeListe1
     e2e_wait_clip "$(link http://www.b.example 'Klick!')"
 done
 e2e_stop_app

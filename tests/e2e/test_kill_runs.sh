@@ -56,7 +56,7 @@ for lauf in $(seq 50); do
     # Menu button, "Linkstandards", then the first or second standard.
     wahl=$((1 + lauf % 2))
     name=$([ "$wahl" = 1 ] && echo 'Standard HTML' || echo phpBB)
-    e2e_click 143 112
+    e2e_click Command5
     e2e_key Down Down Down Down Right
     for _ in $(seq "$wahl"); do e2e_key Down; done
     e2e_key Return

@@ -28,7 +28,7 @@ im_dialog() {  # X Y
 }
 optionen() {
     e2e_activate
-    e2e_click 143 112
+    e2e_click Command5
     e2e_key o
     e2e_wait_window "$_E2E_APP_PID" "$titel"
 }

@@ -12,7 +12,7 @@ titel='Tarvo Linkgenerator - Benutzerdefinierte Linkstandards'
 # is its fourth entry, "Konfigurieren..." the first of that submenu.
 linkstandards_menue() {
     e2e_activate
-    e2e_click 143 112
+    e2e_click Command5
     e2e_key Down Down Down Down Right
 }
 

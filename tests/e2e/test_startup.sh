@@ -82,7 +82,7 @@ e2e_assert_setting ersterStart Falsch
 e2e_start_app
 e2e_type 'www.example.com'
 e2e_key Return
-e2e_click 143 112
+e2e_click Command5
 e2e_key b
 e2e_wait_app_exit
 e2e_assert_setting abgestuerzt ''

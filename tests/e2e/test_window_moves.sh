@@ -13,7 +13,7 @@ corner_is() { [ "$(e2e_outer_corner)" = "$1" ]; }
 drag_by() {  # DX DY
     local before x y
     before=$(e2e_outer_corner)
-    e2e_pointer_to 100 22
+    e2e_pointer_to Label1
     xdotool mousedown 1
     xdotool mousemove_relative -- "$(($1 / 2))" "$(($2 / 2))"
     xdotool mousemove_relative -- "$(($1 - $1 / 2))" "$(($2 - $2 / 2))"
@@ -32,8 +32,8 @@ e2e_wait_for e2e_has_wm_state _NET_WM_STATE_ABOVE
 drag_by 120 75
 drag_by -150 -20              # past the left screen edge
 # A right click on the free area does nothing while right-click quit is off.
-e2e_click 100 22 3
-e2e_click 100 22 3
+e2e_click Label1 3
+e2e_click Label1 3
 e2e_activate
 e2e_assert_eq "$(e2e_app_running && echo running)" running "after right clicks"
 e2e_stop_app
@@ -46,7 +46,7 @@ e2e_preset altx=200 alty=100 captionmodus=3 onTop=Falsch savePosition=Falsch
 e2e_start_app
 e2e_wait_for corner_is "200 100"
 drag_by 33 -47
-e2e_click 140 8               # shrink
+e2e_click Command3
 e2e_wait_for e2e_has_wm_state _NET_WM_STATE_ABOVE
 e2e_stop_app
 e2e_assert_setting altx 200
@@ -55,7 +55,7 @@ e2e_assert_setting alty 100
 # Right-click quit: ends the program with its exit save.
 e2e_preset rechtsklickquits=Wahr
 e2e_start_app
-e2e_click 100 22 3
+e2e_click Label1 3
 e2e_wait_app_exit
 e2e_assert_setting abgestuerzt ''
 e2e_assert_setting ersterStart Falsch
