@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool xclip x11-utils trayer imagemagick
   clang-14 libclang-rt-14-dev llvm-14
+  lintian appstream appstream-compose desktop-file-utils
 )
 
 missing=()
