@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and puts it through the validators a distribution
 # runs: desktop-file-validate on the desktop entry, appstreamcli on the
 # AppStream metadata (alone, together with the rest of the installed tree, and

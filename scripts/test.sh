@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, runs every test through CTest, puts the
 # Debian package through the distribution's validators, checks the licence
 # line of every source file, then fuzzes briefly and runs the sanitizer build.
