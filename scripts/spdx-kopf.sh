@@ -96,3 +96,6 @@ if [ "$fehlend" -ne 0 ]; then
         "scripts/spdx-kopf.sh adds it." >&2
     exit 1
 fi
+if [ "$nur_pruefen" -eq 1 ]; then
+    echo "ok: every source file carries its licence line"
+fi
