@@ -39,7 +39,7 @@ im() { chroot "$ziel" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/r
 im apt-get update -qq
 # A reused chroot may hold an earlier build of the same version, which apt
 # would keep.
-im dpkg --purge tarvo-linkgenerator >/dev/null
+if im dpkg -s tarvo-linkgenerator >/dev/null 2>&1; then im dpkg --purge tarvo-linkgenerator >/dev/null; fi
 # The package with what it declares; Xvfb and xdotool only to see it start,
 # GLib's gio to launch the desktop entry as GNOME and others do.
 im env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
