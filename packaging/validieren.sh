@@ -4,9 +4,9 @@
 # runs: desktop-file-validate on the desktop entry, appstreamcli on the
 # AppStream metadata (alone, together with the rest of the installed tree, and
 # composed into a software centre's catalogue) and lintian on the .deb, each
-# with every hint it can give. Any finding of
-# any of them fails the run. Also checks that the changelog and the AppStream
-# releases name the version being packaged. Takes a few seconds.
+# with every hint it can give. Any finding of any of them fails the run. Also
+# checks that the changelog and the AppStream releases name the version being
+# packaged. Takes a few seconds.
 #   packaging/validieren.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
