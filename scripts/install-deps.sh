@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages needed to build, run and test the program.
 # Idempotent: when everything is present it only runs dpkg-query and returns.
 set -euo pipefail
@@ -11,6 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool xclip x11-utils trayer imagemagick
   clang-14 libclang-rt-14-dev llvm-14
+  lintian appstream appstream-compose desktop-file-utils
 )
 
 missing=()

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing, builds, runs every test through CTest, puts the
+# Debian package through the distribution's validators, checks the licence
+# line of every source file, then fuzzes briefly and runs the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
+packaging/validieren.sh
+scripts/spdx-kopf.sh --pruefen
 tests/fuzz/run.sh 15
 scripts/sanitizers.sh
