@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the value of a key of section [Startup] in a settings file, read by
 // QSettings exactly as the program's store reads it: any letter case of the
 // key, a value QSettings splits at unquoted commas joined again by commas.
