@@ -14,6 +14,11 @@
 # tree everything below the repository but the build directories.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# It edits every file below where it stands: only ever in this repository.
+if ! grep -qs '^project(TarvoLinkgenerator ' CMakeLists.txt; then
+    echo "scripts/spdx-kopf.sh: $PWD is not the Tarvo Linkgenerator repository" >&2
+    exit 2
+fi
 
 lizenz="SPDX-License-Identifier: GPL-3.0-or-later"
 nur_pruefen=0
