@@ -1,0 +1,3 @@
+#include "platform/diagnose.h"
+
+Q_LOGGING_CATEGORY(diagnose, "tarvo.linkgenerator", QtWarningMsg)
