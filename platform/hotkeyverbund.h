@@ -2,25 +2,19 @@
 
 #include "platform/globalerhotkey.h"
 
-#include <QElapsedTimer>
-
-#include <memory>
-
 // One hotkey through two backends at once, the X11 grab and the desktop's
-// portal. Should one press reach the program through both, it counts once.
+// portal. A desktop that handles a shortcut itself keeps the key press from
+// its clients, so that one press reaches the program through one of them.
 class HotkeyVerbund : public GlobalerHotkey {
 public:
     HotkeyVerbund(GlobalerHotkey& erster, GlobalerHotkey& zweiter)
         : erster_(erster), zweiter_(zweiter) {}
 
+    // True when either holds the combination.
     bool registrieren(qint32 virtuellerCode, qint32 modifikator,
                       std::function<void()> ausgeloest) override {
-        auto gemeinsam = std::make_shared<Gemeinsam>();
-        gemeinsam->ausgeloest = std::move(ausgeloest);
-        const bool a =
-            erster_.registrieren(virtuellerCode, modifikator, [gemeinsam] { gemeinsam->von(0); });
-        const bool b =
-            zweiter_.registrieren(virtuellerCode, modifikator, [gemeinsam] { gemeinsam->von(1); });
+        const bool a = erster_.registrieren(virtuellerCode, modifikator, ausgeloest);
+        const bool b = zweiter_.registrieren(virtuellerCode, modifikator, std::move(ausgeloest));
         return a || b;
     }
     void freigeben() override {
@@ -29,20 +23,6 @@ public:
     }
 
 private:
-    struct Gemeinsam {
-        std::function<void()> ausgeloest;
-        int letzter = -1;
-        QElapsedTimer seit;
-        void von(int backend) {
-            // The other backend's report of the same press comes right after.
-            if (letzter >= 0 && letzter != backend && seit.isValid() && seit.elapsed() < 400)
-                return;
-            letzter = backend;
-            seit.start();
-            if (ausgeloest)
-                ausgeloest();
-        }
-    };
     GlobalerHotkey& erster_;
     GlobalerHotkey& zweiter_;
 };

@@ -89,16 +89,16 @@ public:
             QStringLiteral("Get"));
         frage << schnittstelle << QStringLiteral("version");
         auto* warten = new QDBusPendingCallWatcher(bus_.asyncCall(frage), this);
-        connect(
-            warten, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-                w->deleteLater();
-                if (w->isError())
-                    return; // no portal for global shortcuts: nothing changes
-                bus_.connect(dienst, objekt, schnittstelle, QStringLiteral("Activated"), this,
-                             SLOT(aktiviert(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-                verfuegbar_ = true;
-                weiter();
-            });
+        connect(warten, &QDBusPendingCallWatcher::finished, this,
+                [this](QDBusPendingCallWatcher* w) {
+                    w->deleteLater();
+                    if (w->isError())
+                        return; // no portal for global shortcuts: nothing changes
+                    bus_.connect(dienst, objekt, schnittstelle, QStringLiteral("Activated"), this,
+                                 SLOT(aktiviert(QDBusMessage)));
+                    verfuegbar_ = true;
+                    weiter();
+                });
     }
 
     ~PortalSitzung() override { schliessen(); }
@@ -140,9 +140,12 @@ private slots:
         weiter();
     }
 
-    void aktiviert(const QDBusObjectPath& sitzung, const QString& kuerzel, qulonglong,
-                   const QVariantMap&) {
-        if (sitzung.path() != sitzung_ || kuerzel != kuerzelId || !ausgeloest_)
+    // Activated(o session_handle, s shortcut_id, t timestamp, a{sv} options)
+    void aktiviert(const QDBusMessage& nachricht) {
+        const QVariantList argumente = nachricht.arguments();
+        if (argumente.size() < 2 || !ausgeloest_ ||
+            argumente[0].value<QDBusObjectPath>().path() != sitzung_ ||
+            argumente[1].toString() != kuerzelId)
             return;
         // Runs after this delivery, as the X11 grab's press does.
         QMetaObject::invokeMethod(qApp, ausgeloest_, Qt::QueuedConnection);

@@ -24,6 +24,12 @@ assert_contains() {  # TEXT PART WHAT
     [[ $1 == *"$2"* ]] || e2e_fail "$3 is $(_e2e_show "$1"), expected it to contain $(_e2e_show "$2")"
 }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# The other program's window to the front again (a second one would race the
+# first for the focus).
+anderes_vorn() {
+    timeout 10 xdotool windowactivate --sync "$E2E_OTHER_WID" >/dev/null 2>&1 || true
+    e2e_wait_for active_is "$E2E_OTHER_WID"
+}
 # The main window's menu: the arrow button at the bottom right.
 menue() {
     e2e_activate
@@ -66,7 +72,7 @@ e2e_wait_for active_is "$E2E_WID"
 e2e_assert_eq "$(active_is "$E2E_WID" && echo front)" front "window after --show"
 
 # Two callers at once, and a third asking to show the window.
-e2e_other_window
+anderes_vorn
 e2e_clip_set 'www.example.net'
 pids=()
 for befehl in --convert-clipboard --convert-clipboard --show; do
@@ -93,7 +99,7 @@ assert_contains "$ERR" "Dialog" "message with the options open"
 e2e_assert_eq "$(e2e_clip_get)" www.example.com "clipboard with the options open"
 aufruf --quit
 e2e_assert_eq "$RC" 3 "status of --quit with the options open"
-e2e_other_window
+anderes_vorn
 aufruf --show
 e2e_assert_eq "$RC" 0 "status of --show with the options open"
 e2e_wait_for active_is "$dialog"
