@@ -80,6 +80,7 @@ Aufruf aufrufLesen(const QStringList& argumente) {
     Aufruf aufruf;
     auto fehler = [&aufruf](const QString& text) {
         aufruf.art = Aufruf::Art::Fehler;
+        aufruf.befehl = Fernbefehl::Keiner;
         aufruf.fehler = text + QStringLiteral("\nMehr dazu: tarvo-linkgenerator --help");
         return aufruf;
     };

@@ -148,5 +148,8 @@ e2e_assert_setting history0 www.example.at
 e2e_assert_setting history1 www.example.de
 e2e_wait_app_exit
 e2e_assert_eq "$_E2E_APP_RC" 0 "exit status after --quit"
+# A start right after it is a start, not a second instance.
+e2e_start_app
+e2e_stop_app
 
 e2e_pass
