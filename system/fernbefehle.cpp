@@ -73,7 +73,6 @@ std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz)
     const QString pfad = befehlsSocketPfad();
     const QByteArray wort = wortFuer(befehl);
     const QDeadlineTimer frist(antwortfristMs);
-    bool sperreGeprueft = false;
     for (;;) {
         const Befehlsaustausch a =
             befehlAustauschen(pfad, wort, frist, befehl == Fernbefehl::Beenden,
@@ -99,14 +98,11 @@ std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz)
         }
         // Nothing listens: either no instance runs (a killed one may have left
         // its socket behind), or one is still starting and listens once its
-        // window is up. The lock tells which.
-        if (!sperreGeprueft) {
-            sperreGeprueft = true;
-            if (!instanz.andereInstanzLaeuft()) {
-                if (befehl == Fernbefehl::Beenden)
-                    return Rueckgabe::erledigt;
-                return std::nullopt;
-            }
+        // window is up, or is just ending. The lock tells which.
+        if (!instanz.andereInstanzLaeuft()) {
+            if (befehl == Fernbefehl::Beenden)
+                return Rueckgabe::erledigt;
+            return std::nullopt;
         }
         if (frist.hasExpired())
             return keineAntwort();
