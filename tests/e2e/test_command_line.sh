@@ -49,7 +49,7 @@ fenster_zu() {  # TITLE
     assert_contains "$OUT" "--convert-clipboard  Erzeugt den Link aus der Adresse in der Zwischenablage" "--help"
     aufruf --bogus
     e2e_assert_eq "$RC" 1 "status of a wrong option"
-    assert_contains "$ERR" "Unbekannte Option „--bogus“" "message of a wrong option"
+    assert_contains "$ERR" 'Unbekannte Option „--bogus“' "message of a wrong option"
     exit 0
 )
 

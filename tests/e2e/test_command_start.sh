@@ -11,10 +11,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 e2e_start_x
 _e2e_need setpriv
 markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
-aufruf() {  # ARGS...: the program as a caller; status, stdout, stderr in RC, OUT, ERR
+aufruf() {  # ARGS...: the program as a caller; its status and stderr in RC and ERR
     RC=0
-    timeout 20 "$(e2e_bin)" "$@" </dev/null >"$E2E_TMP/aufruf.out" 2>"$E2E_TMP/aufruf.err" || RC=$?
-    OUT=$(cat "$E2E_TMP/aufruf.out")
+    timeout 20 "$(e2e_bin)" "$@" </dev/null >/dev/null 2>"$E2E_TMP/aufruf.err" || RC=$?
     ERR=$(cat "$E2E_TMP/aufruf.err")
 }
 assert_contains() {  # TEXT PART WHAT
