@@ -87,7 +87,7 @@ std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz)
                                                  "geöffnet; der Befehl wurde nicht ausgeführt."));
             return fehlschlag(
                 Rueckgabe::keineAntwort,
-                QStringLiteral("Das laufende Tarvo Linkgenerator kennt diesen Befehl nicht."));
+                QStringLiteral("Der laufende Tarvo Linkgenerator kennt diesen Befehl nicht."));
         case E::Abgewiesen:
             return fehlschlag(Rueckgabe::keineAntwort,
                               QStringLiteral("Tarvo Linkgenerator hat den Befehl abgewiesen."));
