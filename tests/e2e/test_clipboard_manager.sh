@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A clipboard manager takes every new clipboard content back as plain text,
 # without the program's marker format. The watching program must still know
 # its own output and never take it as new input: with link recognition off,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line drives the running program: --convert-clipboard does what
 # the hotkey does and returns once the markup is on the clipboard, --show
 # brings the window to the front, --quit ends it with the exit save; two

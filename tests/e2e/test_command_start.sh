@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line when no instance answers: --convert-clipboard and --show
 # start the program, which then acts, also over the socket a killed instance
 # left behind (a caller while the crash box is open gets no answer within

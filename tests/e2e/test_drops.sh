@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An address dragged out of another program's text box onto the input box is
 # taken as a copy: it stays in that box. The link-text box takes no drops.
 # shellcheck source-path=SCRIPTDIR source=harness.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A choice in the open list of a box is a pick however it is made: by Return,
 # keypad Enter or the mouse. A history pick moves the entry to the top and
 # publishes its markup, also when the box shows that entry already; a pick of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's GlobalShortcuts portal, here one of the test's own on a
 # private session bus. In a Wayland session (WAYLAND_DISPLAY set) the program
 # binds its hotkey there too, with the stored combination as the preferred

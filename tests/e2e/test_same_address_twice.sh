@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same address converted a second time is converted again, whichever way
 # it arrives (Alt+A, the hotkey, the watcher), although the input box already
 # shows it; and a copied file is no text to take.

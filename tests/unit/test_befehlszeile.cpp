@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portalhotkey.h"
 #include "system/befehlszeile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A clipboard manager as many desktops run one: whenever another program
  * takes the CLIPBOARD selection, it reads the content as UTF8_STRING and takes
  * the selection back at once, offering that text alone, so every other format

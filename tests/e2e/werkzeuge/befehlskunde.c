@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A caller of the program's command socket at a path of the test's choosing,
  * for callers the program itself cannot play (another user): sends one
  * request line and prints what came back.

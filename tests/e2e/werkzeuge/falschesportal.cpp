@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop portal of the test's own on a private session bus: the
 // GlobalShortcuts interface with its Request/Response pattern, as a desktop
 // offers it, reduced to what a program binding one shortcut meets. Every

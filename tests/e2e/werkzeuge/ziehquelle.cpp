@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program's editable text box to drag an address out of: a
 // QPlainTextEdit that holds the text given as the first argument, all of it
 // selected, in a window titled "Ziehquelle". Every change of its text is
