@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/blinkpause.h"
 #include "mainwindow/form1.h"
+#include "platform/befehlskanal.h"
 #include "platform/dienste.h"
+#include "platform/hotkeyverbund.h"
 #include "platform/instanzpruefung.h"
+#include "platform/portalhotkey.h"
 #include "platform/qsettingsspeicher.h"
 #include "platform/qtmeldungen.h"
 #include "platform/schriftenvorladen.h"
@@ -11,11 +14,50 @@
 #include "settings/ablaeufe.h"
 #include "settings/globalevariablen.h"
 #include "settings/menuebefehle.h"
+#include "system/befehlszeile.h"
+#include "system/fernbefehle.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+QStringList argumente(int argc, char* argv[]) {
+    QStringList liste;
+    for (int i = 0; i < argc; ++i)
+        liste.append(QString::fromLocal8Bit(argv[i]));
+    return liste;
+}
+
+// The exit code when this start ends with its command line: help, version, a
+// wrong call, or a command the running instance has taken (or refused).
+std::optional<int> aufrufBehandeln(const Aufruf& aufruf, Instanzpruefung& instanz) {
+    switch (aufruf.art) {
+    case Aufruf::Art::Hilfe:
+        std::fputs(befehlszeilenHilfe().toLocal8Bit(), stdout);
+        return Rueckgabe::erledigt;
+    case Aufruf::Art::Version:
+        std::fputs(befehlszeilenVersion().toLocal8Bit(), stdout);
+        return Rueckgabe::erledigt;
+    case Aufruf::Art::Fehler:
+        std::fputs(
+            QString(QStringLiteral("tarvo-linkgenerator: ") + aufruf.fehler + u'\n').toLocal8Bit(),
+            stderr);
+        return Rueckgabe::falscherAufruf;
+    case Aufruf::Art::Programm:
+        break;
+    }
+    if (aufruf.befehl == Fernbefehl::Keiner)
+        return std::nullopt;
+    return fernbefehlSenden(aufruf.befehl, instanz);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // The system-wide hotkey and watching the clipboard need X11: in a Wayland
@@ -26,8 +68,27 @@ int main(int argc, char* argv[]) {
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    // The command line. A command for the running instance is handed on before
+    // anything of the user interface starts: such a call needs no display and
+    // costs no start-up. Without a running instance this start holds the lock
+    // and carries the command out itself once it is up.
+    LockDateiInstanzpruefung instanz;
+    Aufruf aufruf = aufrufLesen(argumente(argc, argv));
+    // Qt's own options (-platform, -style, ...) are known only once
+    // QApplication has taken them out of the arguments.
+    const bool vielleichtQtOptionen = aufruf.qtOptionen;
+    if (!vielleichtQtOptionen) {
+        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz))
+            return *ende;
+    }
+
     SchriftenVorladen schriften;
     QApplication app(argc, argv);
+    if (vielleichtQtOptionen) {
+        aufruf = aufrufLesen(argumente(argc, argv));
+        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz))
+            return *ende;
+    }
     schriften.datenbankVorladen();
     QApplication::setQuitOnLastWindowClosed(true);
     // Qt's own button captions ("Ja", "Nein", ...) in the system's language.
@@ -40,8 +101,9 @@ int main(int argc, char* argv[]) {
     QSettingsSpeicher speicher;
     QtMeldungen meldungen;
     X11Fensterverwaltung fensterverwaltung;
-    X11Hotkey hotkey;
-    LockDateiInstanzpruefung instanz;
+    X11Hotkey x11Hotkey;
+    PortalHotkey portalHotkey;
+    HotkeyVerbund hotkey(x11Hotkey, portalHotkey);
     Dienste dienste{speicher, meldungen, fensterverwaltung, hotkey, instanz};
     GlobaleVariablen variablen;
     Form1 fenster(variablen, dienste);
@@ -51,5 +113,20 @@ int main(int argc, char* argv[]) {
 
     if (!ablaeufe.formLoad())
         return 0;
+
+    // Commands from later starts and the desktop's shortcut portal, set up once
+    // the window is up, so that neither holds up the start.
+    Fernbefehlsserver fernbefehle(
+        [&befehle](Fernbefehl befehl) { return befehle.fernbefehlAusfuehren(befehl); });
+    QMetaObject::invokeMethod(
+        &app,
+        [&] {
+            fernbefehle.starten(befehlsSocketPfad());
+            portalHotkey.starten();
+            // The command this start was called with, no instance having run.
+            if (aufruf.befehl != Fernbefehl::Keiner)
+                befehle.fernbefehlAusfuehren(aufruf.befehl);
+        },
+        Qt::QueuedConnection);
     return app.exec();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/instanzpruefung.h"
 
-#include <QDir>
+#include "platform/laufzeitverzeichnis.h"
+
 #include <QFile>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -20,9 +20,9 @@ LockDateiInstanzpruefung::~LockDateiInstanzpruefung() {
 bool LockDateiInstanzpruefung::andereInstanzLaeuft() {
     if (datei_ >= 0)
         return false;
-    QString verzeichnis = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString verzeichnis = privatesLaufzeitverzeichnis();
     if (verzeichnis.isEmpty())
-        verzeichnis = QDir::tempPath();
+        return false;
     const QByteArray pfad =
         QFile::encodeName(verzeichnis + QStringLiteral("/tarvo-linkgenerator.lock"));
     const int datei = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

@@ -11,6 +11,7 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool xclip x11-utils trayer imagemagick
+  dbus-daemon dbus-bin
   clang-14 libclang-rt-14-dev llvm-14
   lintian appstream appstream-compose desktop-file-utils
 )

@@ -10,6 +10,7 @@
 #include "standardseditor/standardcfg.h"
 
 #include <QAction>
+#include <QApplication>
 
 Menuebefehle::Menuebefehle(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste,
                            std::function<void()> beenden)
@@ -19,8 +20,10 @@ Menuebefehle::Menuebefehle(Form1& fenster, GlobaleVariablen& variablen, Dienste&
 }
 
 void Menuebefehle::optionenBefehl() {
+    optionenOffen_ = true;
     while (optionenEinmal() && v_.optionenNeuOeffnen) {
     }
+    optionenOffen_ = false;
 }
 
 // One round of the options command; false when the program is ending.
@@ -103,4 +106,31 @@ void Menuebefehle::editorBefehl() {
     f_.anzeigeModusAnwenden();
     if (v_.allowWatchClipboard && v_.watchClipboard)
         f_.ueberwachungStarten();
+}
+
+Fernergebnis Menuebefehle::fernbefehlAusfuehren(Fernbefehl befehl) {
+    switch (befehl) {
+    case Fernbefehl::ZwischenablageUmwandeln:
+        if (optionenOffen_ || beendet_)
+            return Fernergebnis::DialogOffen;
+        f_.ausZwischenablage();
+        return Fernergebnis::Erledigt;
+    case Fernbefehl::Zeigen:
+        f_.wiederherstellen();
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialog->raise();
+            dialog->activateWindow();
+        }
+        return Fernergebnis::Erledigt;
+    case Fernbefehl::Beenden:
+        // The command that opened the dialog goes on once it has closed, and
+        // would write the settings after the exit save.
+        if (optionenOffen_ || beendet_ || QApplication::activeModalWidget())
+            return Fernergebnis::DialogOffen;
+        emit f_.beendenGewaehlt();
+        return Fernergebnis::Erledigt;
+    case Fernbefehl::Keiner:
+        break;
+    }
+    return Fernergebnis::Erledigt;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "system/fernbefehle.h"
+
 #include <functional>
 
 class Form1;
@@ -26,6 +28,13 @@ public:
     // reloaded and the window brought back.
     void editorBefehl();
 
+    // A command from the command line of a later start. It does what its
+    // counterpart in the window does at this moment: converting the clipboard
+    // is the hotkey's job, so it does nothing while the options dialog has the
+    // hotkey released; ending waits for every dialog and box to close;
+    // showing brings an open dialog to the front along with the window.
+    Fernergebnis fernbefehlAusfuehren(Fernbefehl befehl);
+
 private:
     bool optionenEinmal();
 
@@ -34,4 +43,5 @@ private:
     Dienste& d_;
     std::function<void()> beenden_;
     bool beendet_ = false;
+    bool optionenOffen_ = false; // from releasing the hotkey to registering it again
 };

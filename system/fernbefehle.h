@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Instanzpruefung;
+class QLocalServer;
+class QLocalSocket;
+
+// A command that a later start of the program hands to the running instance.
+enum class Fernbefehl {
+    Keiner,
+    ZwischenablageUmwandeln, // --convert-clipboard: as the hotkey
+    Zeigen,                  // --show: as a left click on the tray icon
+    Beenden,                 // --quit: as "&Beenden"
+};
+
+// What the running instance made of a command.
+enum class Fernergebnis {
+    Erledigt,
+    DialogOffen, // a dialog of the program stood in the way; nothing happened
+};
+
+// The exit codes of a start that passed a command on.
+namespace Rueckgabe {
+inline constexpr int erledigt = 0;
+inline constexpr int falscherAufruf = 1;
+inline constexpr int keineAntwort = 2;
+inline constexpr int dialogOffen = 3;
+} // namespace Rueckgabe
+
+// Hands the command to the running instance and waits at most two seconds for
+// its answer; an instance that is still starting is waited for within the same
+// time. Returns the exit code for this start, with a German message on stderr
+// for a failure. Returns nothing when no instance runs: then this start holds
+// the instance lock and is to start the program and carry the command out
+// itself ("--quit" returns 0 then, with nothing to end).
+std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz);
+
+// The running instance's end of the commands: a local socket only this user
+// can reach, one short request per connection, answered once the command has
+// been carried out.
+class Fernbefehlsserver : public QObject {
+    Q_OBJECT
+
+public:
+    using Ausfuehren = std::function<Fernergebnis(Fernbefehl)>;
+
+    explicit Fernbefehlsserver(Ausfuehren ausfuehren, QObject* parent = nullptr);
+    ~Fernbefehlsserver() override;
+
+    // Listens at the path; a socket left there by a killed instance is
+    // replaced (only the instance holding the lock calls this). False when it
+    // cannot listen.
+    bool starten(const QString& pfad);
+
+private:
+    void annehmen();
+    void lesen(QLocalSocket* verbindung);
+    void ausfuehrenUndAntworten(QLocalSocket* verbindung, Fernbefehl befehl);
+
+    QLocalServer* server_;
+    Ausfuehren ausfuehren_;
+};

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The command line when no instance answers: --convert-clipboard and --show
+# start the program, which then acts, also over the socket a killed instance
+# left behind (a caller while the crash box is open gets no answer within
+# 2 s and says so); two callers at once with nothing running start it once
+# and are both served. Another user is refused by the directory and, should
+# that be opened, by the program itself.
+# shellcheck source-path=SCRIPTDIR source=harness.sh
+source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+
+e2e_start_x
+_e2e_need setpriv
+markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
+aufruf() {  # ARGS...: the program as a caller; its status and stderr in RC and ERR
+    RC=0
+    timeout 20 "$(e2e_bin)" "$@" </dev/null >/dev/null 2>"$E2E_TMP/aufruf.err" || RC=$?
+    ERR=$(cat "$E2E_TMP/aufruf.err")
+}
+assert_contains() {  # TEXT PART WHAT
+    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    [[ $1 == *"$2"* ]] || e2e_fail "$3 is $(_e2e_show "$1"), expected it to contain $(_e2e_show "$2")"
+}
+socket="$XDG_RUNTIME_DIR/tarvo-linkgenerator.socket"
+
+# Nothing running: the call starts the program, which converts once it is up.
+e2e_clip_set 'www.example.org'
+e2e_start_app --convert-clipboard
+e2e_wait_clip "$(markup http://www.example.org)"
+
+# Killed, the program leaves its socket behind, which stops no start.
+e2e_kill_app
+[ -S "$socket" ] || e2e_fail "the killed program left no socket behind"
+e2e_launch --show
+e2e_wait_window "$_E2E_APP_PID" 'Programm nicht ordnungsgemäß beendet'
+aufruf --convert-clipboard
+e2e_assert_eq "$RC" 2 "status of a call while the start-up box is open"
+assert_contains "$ERR" "hat aber nicht innerhalb von 2 Sekunden geantwortet" "its message"
+e2e_key Return                       # No: keep the settings
+e2e_attach_app
+e2e_clip_set 'www.example.net'
+aufruf --convert-clipboard
+e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard to the new instance"
+e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.net)" "clipboard"
+e2e_stop_app
+
+# Two callers at once, nothing running: one starts the program, the other
+# waits for it to listen and is served by it.
+e2e_clip_set 'www.example.com'
+timeout 60 "$(e2e_bin)" --convert-clipboard </dev/null >>"$E2E_TMP/app.log" 2>&1 &
+erster=$!
+timeout 60 "$(e2e_bin)" --convert-clipboard </dev/null >>"$E2E_TMP/app.log" 2>&1 &
+zweiter=$!
+e2e_track_pid "$erster"
+e2e_track_pid "$zweiter"
+rc=0
+wait -n -p fertig "$erster" "$zweiter" || rc=$?
+e2e_assert_eq "$rc" 0 "status of the caller served by the other"
+e2e_wait_clip "$(markup http://www.example.com)"
+aufruf --quit
+e2e_assert_eq "$RC/$ERR" "0/" "--quit to the instance the other caller started"
+instanz=$erster
+[ "$fertig" != "$erster" ] || instanz=$zweiter
+rc=0
+wait "$instanz" || rc=$?
+e2e_assert_eq "$rc" 0 "exit status of the instance ended by --quit"
+
+# Another user: kept out by the directory...
+e2e_start_app
+kunde="$E2E_TMP/befehlskunde"
+install -m 755 "$E2E_BEFEHLSKUNDE" "$kunde"
+chmod 711 "$E2E_TMP"
+fremd() { setpriv --reuid=65534 --regid=65534 --clear-groups -- "$kunde" "$socket" "$@" || true; }
+e2e_clip_set 'www.example.info'
+assert_contains "$(fremd convert-clipboard)" "verbindung" "another user's call through the directory"
+# ...and by the program itself, should the directory and the socket be open.
+chmod 711 "$XDG_RUNTIME_DIR"
+chmod 777 "$socket"
+e2e_assert_eq "$(fremd convert-clipboard)" abgewiesen "another user's call at the socket"
+e2e_assert_eq "$(e2e_clip_get)" www.example.info "clipboard after another user's call"
+e2e_assert_eq "$("$kunde" "$socket" convert-clipboard)" "antwort ok" "the user's own call at the socket"
+e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.info)" "clipboard after the user's call"
+chmod 700 "$XDG_RUNTIME_DIR" "$E2E_TMP"
+e2e_stop_app
+
+e2e_pass
