@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -32,8 +33,10 @@ protected:
 };
 
 // A list box whose rows are commands: every click on a row counts, also on
-// the row already selected, and so does every move of the selection by the
-// keyboard. Selections made by the program raise nothing.
+// the row already selected. By the keyboard the arrow keys (and typing a
+// row's beginning) only walk through the rows; Space or Return chooses the
+// current one. Neither the focus arriving nor selections made by the
+// program choose anything.
 class Auswahlliste : public QListWidget {
     Q_OBJECT
 
@@ -46,7 +49,17 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
 
-private:
-    void meldenWennGewechselt(int vorher);
+// A drop-down list that the mouse wheel changes only while it has the focus:
+// a wheel step meant for something else, over the closed box, changes
+// nothing. Clicking or tabbing into it gives it the focus, the wheel never.
+class Klappliste : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit Klappliste(QWidget* parent);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
