@@ -111,8 +111,9 @@ void Optionenfrm::steuerelementeAnlegen() {
     };
     // Boxes are named after the caption beside them, for screen readers.
     auto textBox = [&](QWidget* eltern, const char* name, const QString& zugaenglich, int links,
-                       int oben, int breite, const QString& tipp = {}) {
-        auto* t = new QLineEdit(eltern);
+                       int oben, int breite, const QString& tipp = {}, QLineEdit* t = nullptr) {
+        if (!t)
+            t = new QLineEdit(eltern);
         t->setObjectName(QLatin1String(name));
         t->setAccessibleName(zugaenglich);
         t->setToolTip(tipp);
@@ -206,7 +207,8 @@ void Optionenfrm::steuerelementeAnlegen() {
     // Hotkey.
     checkBox(frame7_, 6, QStringLiteral("Systemweiten Hotkey erlauben"), 120, 240, 3015);
     command6_ = knopf(frame7_, "Command6", QStringLiteral("Neuen Hotkey erfassen"), 120, 480, 3015);
-    text5_ = textBox(frame7_, "Text5", QStringLiteral("Hotkey"), 120, 960, 3015);
+    text5_ = textBox(frame7_, "Text5", QStringLiteral("Hotkey"), 120, 960, 3015, QString(),
+                     new Tastenfeld(frame7_));
     // Only keys reach it while capturing; nothing may be pasted into it.
     text5_->setContextMenuPolicy(Qt::NoContextMenu);
     text5_->installEventFilter(this);

@@ -97,3 +97,9 @@ void Klappliste::wheelEvent(QWheelEvent* event) {
     }
     QComboBox::wheelEvent(event);
 }
+
+QVariant Tastenfeld::inputMethodQuery(Qt::InputMethodQuery abfrage) const {
+    if (abfrage == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(abfrage);
+}

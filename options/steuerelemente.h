@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 // A frame with its title on the top line, as the classic dialogs draw it, so
@@ -62,4 +63,17 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+};
+
+// The box that shows the hotkey and, while capturing, takes a combination. No
+// input method composes what is typed into it, so a dead key (´ or ^ on a
+// German keyboard) reaches it as a key like any other instead of waiting for
+// the letter to put its accent on.
+class Tastenfeld : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit Tastenfeld(QWidget* parent) : QLineEdit(parent) {}
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery abfrage) const override;
 };

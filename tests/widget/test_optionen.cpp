@@ -983,7 +983,28 @@ private slots:
         QTest::newRow("K") << int(Qt::Key_K) << 0 << 0u << false << 0 << 0;
         QTest::newRow("Alt zuerst losgelassen") << int(Qt::Key_Alt) << alt << 0u << false << 0 << 0;
         QTest::newRow("Taste ohne Code")
-            << int(Qt::Key_Adiaeresis) << (strg | alt) << 0u << false << 0 << 0;
+            << int(Qt::Key_Eacute) << (strg | alt) << 0u << false << 0 << 0;
+        // The keys of a German keyboard, by their keysyms and by Qt's keys.
+        QTest::newRow("X11 Strg+Alt+ö")
+            << int(Qt::Key_Odiaeresis) << (strg | alt) << 0xf6u << true << 192 << 3;
+        QTest::newRow("X11 Strg+Alt+Ö, Feststelltaste")
+            << int(Qt::Key_Odiaeresis) << (strg | alt) << 0xd6u << true << 192 << 3;
+        QTest::newRow("X11 Alt+ü") << int(Qt::Key_Udiaeresis) << alt << 0xfcu << true << 186 << 1;
+        QTest::newRow("X11 Strg+ß") << int(Qt::Key_ssharp) << strg << 0xdfu << true << 219 << 2;
+        QTest::newRow("X11 Strg+Alt+#")
+            << int(Qt::Key_NumberSign) << (strg | alt) << 0x23u << true << 191 << 3;
+        QTest::newRow("X11 Strg+Alt++")
+            << int(Qt::Key_Plus) << (strg | alt) << 0x2bu << true << 187 << 3;
+        QTest::newRow("X11 Strg+Alt+<")
+            << int(Qt::Key_Less) << (strg | alt) << 0x3cu << true << 226 << 3;
+        QTest::newRow("X11 Strg+Alt+´")
+            << int(Qt::Key_Dead_Acute) << (strg | alt) << 0xfe51u << true << 221 << 3;
+        QTest::newRow("X11 Strg+Alt+^")
+            << int(Qt::Key_Dead_Circumflex) << (strg | alt) << 0xfe52u << true << 220 << 3;
+        QTest::newRow("Strg+Alt+ä")
+            << int(Qt::Key_Adiaeresis) << (strg | alt) << 0u << true << 222 << 3;
+        QTest::newRow("X11 Shift+ö")
+            << int(Qt::Key_Odiaeresis) << shift << 0xd6u << false << 0 << 0;
         // On X11 the keysym names the key.
         QTest::newRow("X11 Alt+F8") << int(Qt::Key_F8) << alt << 0xffc5u << true << 119 << 1;
         QTest::newRow("X11 Strg+Alt+k")
