@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hotkey on a German keyboard: Ctrl+Alt with ö (and ä, ü, ß, #, +, <, ´,
 # ^) is captured in the options dialog, stored under its Windows key code,
 # grabbed again at the next start, and converts the clipboard from another

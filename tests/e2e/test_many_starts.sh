@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ten starts at the same moment while the program runs: one of them shows the
 # "Fehler" box, the other nine end without a word.
 # shellcheck source-path=SCRIPTDIR source=harness.sh

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The options dialog as keyboard and wheel users meet it: a wheel step over the
 # closed caption box changes nothing; the alt-text list is walked with the
 # arrow keys and a row chosen with Space or Return only; Return on a focused
