@@ -13,6 +13,7 @@
 #include "system/systemmetrics.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,14 +220,13 @@ void Form1::menueAnlegen() {
     linkstandardsMenue_->setObjectName(QStringLiteral("linkstandardsMenue"));
     linkstandardsmnu_ = menu_->addMenu(linkstandardsMenue_);
     linkstandardsmnu_->setObjectName(QStringLiteral("linkstandardsmnu"));
+    // A command, not a choice: it shows no check box.
     QAction* konfigurieren = linkstandardsMenue_->addAction(QStringLiteral("Konfigurieren..."));
     konfigurieren->setObjectName(QStringLiteral("konfigmnu0"));
-    konfigurieren->setCheckable(true);
-    connect(konfigurieren, &QAction::triggered, this, [this, konfigurieren] {
-        konfigurieren->setChecked(false);
-        emit konfigurierenGewaehlt();
-    });
+    connect(konfigurieren, &QAction::triggered, this, &Form1::konfigurierenGewaehlt);
     konfigmnu_ = {konfigurieren};
+    standardGruppe_ = new QActionGroup(linkstandardsMenue_);
+    standardGruppe_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
     QAction* strich = menu_->addSeparator();
     strich->setObjectName(QStringLiteral("strichmnu"));
@@ -259,6 +259,7 @@ void Form1::standardsAusRegistry() {
         QAction* a = linkstandardsMenue_->addAction(v_.standardNamen[i]);
         a->setObjectName(QStringLiteral("konfigmnu") + QString::number(i));
         a->setCheckable(true);
+        standardGruppe_->addAction(a);
         connect(a, &QAction::triggered, this, [this, i] { standardWaehlen(i); });
         konfigmnu_.append(a);
     }

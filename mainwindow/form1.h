@@ -19,6 +19,7 @@ class Listenfeld;
 class Meldungen;
 struct Dienste;
 class QAction;
+class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -182,6 +183,8 @@ private:
     QMenu* linkstandardsMenue_ = nullptr;
     QAction* linkstandardsmnu_ = nullptr;
     QList<QAction*> konfigmnu_; // index 0 is "Konfigurieren...", then one per standard
+    // The standards' items: one choice among them, marked by a dot alone.
+    QActionGroup* standardGruppe_ = nullptr;
     QAction* watchClipboardmnu_ = nullptr;
 
     bool ziehen_ = false;

@@ -112,8 +112,9 @@ void Optionenfrm::steuerelementeAnlegen() {
     };
     // Boxes are named after the caption beside them, for screen readers.
     auto textBox = [&](QWidget* eltern, const char* name, const QString& zugaenglich, int links,
-                       int oben, int breite, const QString& tipp = {}) {
-        auto* t = new QLineEdit(eltern);
+                       int oben, int breite, const QString& tipp = {}, QLineEdit* t = nullptr) {
+        if (!t)
+            t = new QLineEdit(eltern);
         t->setObjectName(QLatin1String(name));
         t->setAccessibleName(zugaenglich);
         t->setToolTip(tipp);
@@ -124,7 +125,8 @@ void Optionenfrm::steuerelementeAnlegen() {
                      int breite) {
         auto* k = new QPushButton(text, eltern);
         k->setObjectName(QLatin1String(name));
-        k->setAutoDefault(false);
+        // A button with the focus takes Return itself; elsewhere "&OK" does.
+        k->setAutoDefault(true);
         setzen(k, links, oben, breite, 375);
         return k;
     };
@@ -152,7 +154,7 @@ void Optionenfrm::steuerelementeAnlegen() {
     checkBox(frame1_, 2, QStringLiteral("Position beim Beenden speichern"), 120, 1320, 2655);
     beschriftung(frame1_, "Label14", QStringLiteral("Titelleiste und Fensterrahmen anzeigen"), 120,
                  1560, 2775, 255);
-    combo1_ = new QComboBox(frame1_);
+    combo1_ = new Klappliste(frame1_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->addItems({QStringLiteral("immer"), QStringLiteral("wenn Toolfenster vergrößert"),
                        QStringLiteral("wenn Toolfenster verkleinert"), QStringLiteral("nie")});
@@ -206,7 +208,8 @@ void Optionenfrm::steuerelementeAnlegen() {
     // Hotkey.
     checkBox(frame7_, 6, QStringLiteral("Systemweiten Hotkey erlauben"), 120, 240, 3015);
     command6_ = knopf(frame7_, "Command6", QStringLiteral("Neuen Hotkey erfassen"), 120, 480, 3015);
-    text5_ = textBox(frame7_, "Text5", QStringLiteral("Hotkey"), 120, 960, 3015);
+    text5_ = textBox(frame7_, "Text5", QStringLiteral("Hotkey"), 120, 960, 3015, QString(),
+                     new Tastenfeld(frame7_));
     // Only keys reach it while capturing; nothing may be pasted into it.
     text5_->setContextMenuPolicy(Qt::NoContextMenu);
     text5_->installEventFilter(this);
@@ -238,7 +241,8 @@ void Optionenfrm::steuerelementeAnlegen() {
     command2_ = knopf(this, "Command2", QStringLiteral("&OK"), 3240, 5640, 1095);
     command3_ = knopf(this, "Command3", QStringLiteral("&Abbrechen"), 4320, 5640, 1095);
     command4_ = knopf(this, "Command4", QStringLiteral("Ü&bernehmen"), 5400, 5640, 1095);
-    // Enter in a box confirms, as in the link standards editor.
+    // Return in a box or on a check box confirms, as in the link standards
+    // editor.
     command2_->setDefault(true);
 }
 
@@ -299,10 +303,7 @@ void Optionenfrm::steuerelementeFuellen() {
         check_[2]->setEnabled(false);
     }
 
-    text1_->setText(v_.bildendungen);
-    text2_->setText(v_.urlanfaenge);
-    text3_->setText(v_.smileybasisurl);
-    text4_->setText(v_.smileyendung);
+    texteSetzen({v_.bildendungen, v_.urlanfaenge, v_.smileybasisurl, v_.smileyendung});
 
     text5_->setText(hotkeyAnzeige());
     text5_->setEnabled(false);
@@ -326,6 +327,16 @@ void Optionenfrm::steuerelementeFuellen() {
         QStringLiteral("Zum Löschen eines Eintrages auf den entsprechenden Eintrag klicken."));
 
     dialogBereit_ = true;
+}
+
+void Optionenfrm::texteSetzen(const std::array<QString, 4>& werte) {
+    const std::array<QLineEdit*, 4> boxen{text1_, text2_, text3_, text4_};
+    for (std::size_t i = 0; i < boxen.size(); ++i) {
+        boxen[i]->setText(werte[i]);
+        // A value longer than its box shows its beginning, as it is read,
+        // not its end, where setting a text leaves the cursor.
+        boxen[i]->setCursorPosition(0);
+    }
 }
 
 void Optionenfrm::checkBoxenSetzen(const std::array<bool, 10>& werte) {

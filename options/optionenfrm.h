@@ -2,16 +2,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 #include <array>
 #include <functional>
 
 class Auswahlliste;
 class Einstellungsspeicher;
+class Klappliste;
 class Meldungen;
 class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QKeyEvent;
 class QLabel;
@@ -103,6 +104,8 @@ private:
     void standardwerteGeklickt();
     void registryReinigenGeklickt();
     void checkBoxenSetzen(const std::array<bool, 10>& werte);
+    // Text1 to Text4.
+    void texteSetzen(const std::array<QString, 4>& werte);
     void altTextListeFuellen(const QStringList& eintraege);
 
     // The alt-text list and the hotkey capture, in optionenfrm_erfassung.cpp.
@@ -120,6 +123,10 @@ private:
 
     bool dialogBereit_ = false;
     bool erfassung_ = false;
+    // The keys that went down in Text5 during the capture. Only their release
+    // counts: Return on "Neuen Hotkey erfassen" starts a capture, and its
+    // release must not end it at once.
+    QList<int> erfassungGedrueckt_;
 
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
@@ -133,7 +140,7 @@ private:
     QButtonGroup* option1Gruppe_ = nullptr;
     // Check1 to Check10 at index 0 to 9.
     std::array<QCheckBox*, 10> check_{};
-    QComboBox* combo1_ = nullptr;
+    Klappliste* combo1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QLineEdit* text3_ = nullptr;

@@ -42,10 +42,21 @@ void Optionenfrm::listeGeklickt(int zeile) {
     list1_->setCurrentRow(-1);
 }
 
+namespace {
+
+// The physical key where the platform tells it, so that a press and its
+// release match whatever modifier changed in between; else the Qt key.
+int tastenKennung(const QKeyEvent& taste) {
+    return taste.nativeScanCode() != 0 ? int(taste.nativeScanCode()) : taste.key();
+}
+
+} // namespace
+
 void Optionenfrm::erfassungStarten() {
     text5_->setEnabled(true);
     text5_->clear();
     erfassung_ = true;
+    erfassungGedrueckt_.clear();
     text5_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -64,12 +75,15 @@ bool Optionenfrm::eventFilter(QObject* objekt, QEvent* event) {
         // key only counts when it is released, and types nothing.
         const bool tabulator = (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab) &&
                                !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!tabulator && !taste->isAutoRepeat())
+            erfassungGedrueckt_.append(tastenKennung(*taste));
         return !tabulator;
     }
     case QEvent::KeyRelease: {
         const auto* taste = static_cast<QKeyEvent*>(event);
-        // A held key repeats as release and press; only a real release counts.
-        if (!taste->isAutoRepeat())
+        // A held key repeats as release and press; only a real release counts,
+        // and only of a key pressed here.
+        if (!taste->isAutoRepeat() && erfassungGedrueckt_.contains(tastenKennung(*taste)))
             erfassungAuswerten(*taste);
         return true;
     }

@@ -91,10 +91,8 @@ void Optionenfrm::standardwerteGeklickt() {
         return;
     dialogBereit_ = false;
 
-    text1_->setText(Ablage::standardBildendungen);
-    text2_->setText(Ablage::standardUrlanfaenge);
-    text3_->setText(Ablage::standardSmileybasisurl);
-    text4_->setText(Ablage::standardSmileyendung);
+    texteSetzen({Ablage::standardBildendungen, Ablage::standardUrlanfaenge,
+                 Ablage::standardSmileybasisurl, Ablage::standardSmileyendung});
     checkBoxenSetzen({true, true, false, true, false, true, true, true, true, true});
     combo1_->setCurrentIndex(0);
     option1_[0]->setChecked(true);

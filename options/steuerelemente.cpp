@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QWheelEvent>
 
 Rahmen::Rahmen(const QString& titel, QWidget* parent) : QGroupBox(titel, parent) {}
 
@@ -63,14 +64,43 @@ void Auswahlliste::mouseReleaseEvent(QMouseEvent* event) {
         emit zeileGeklickt(currentRow());
 }
 
-// Covers the arrow keys as well as jumping to a row by typing its text.
 void Auswahlliste::keyPressEvent(QKeyEvent* event) {
-    const int vorher = currentRow();
+    const bool waehlen =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!waehlen)
+            break;
+        // Taken here: Return must not reach the dialog's default button too.
+        event->accept();
+        if (currentRow() >= 0) {
+            // Shown as chosen, as a click shows it.
+            setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+            emit zeileGeklickt(currentRow());
+        }
+        return;
+    default:
+        break;
+    }
     QListWidget::keyPressEvent(event);
-    meldenWennGewechselt(vorher);
 }
 
-void Auswahlliste::meldenWennGewechselt(int vorher) {
-    if (currentRow() >= 0 && currentRow() != vorher)
-        emit zeileGeklickt(currentRow());
+Klappliste::Klappliste(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Klappliste::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
+}
+
+QVariant Tastenfeld::inputMethodQuery(Qt::InputMethodQuery abfrage) const {
+    if (abfrage == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(abfrage);
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 // A frame with its title on the top line, as the classic dialogs draw it, so
@@ -33,8 +35,10 @@ protected:
 };
 
 // A list box whose rows are commands: every click on a row counts, also on
-// the row already selected, and so does every move of the selection by the
-// keyboard. Selections made by the program raise nothing.
+// the row already selected. By the keyboard the arrow keys (and typing a
+// row's beginning) only walk through the rows; Space or Return chooses the
+// current one. Neither the focus arriving nor selections made by the
+// program choose anything.
 class Auswahlliste : public QListWidget {
     Q_OBJECT
 
@@ -47,7 +51,30 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+};
 
-private:
-    void meldenWennGewechselt(int vorher);
+// A drop-down list that the mouse wheel changes only while it has the focus:
+// a wheel step meant for something else, over the closed box, changes
+// nothing. Clicking or tabbing into it gives it the focus, the wheel never.
+class Klappliste : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit Klappliste(QWidget* parent);
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+// The box that shows the hotkey and, while capturing, takes a combination. No
+// input method composes what is typed into it, so a dead key (´ or ^ on a
+// German keyboard) reaches it as a key like any other instead of waiting for
+// the letter to put its accent on.
+class Tastenfeld : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit Tastenfeld(QWidget* parent) : QLineEdit(parent) {}
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery abfrage) const override;
 };

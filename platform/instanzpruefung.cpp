@@ -15,6 +15,8 @@ LockDateiInstanzpruefung::LockDateiInstanzpruefung() = default;
 LockDateiInstanzpruefung::~LockDateiInstanzpruefung() {
     if (datei_ >= 0)
         ::close(datei_);
+    if (meldungsDatei_ >= 0)
+        ::close(meldungsDatei_);
 }
 
 bool LockDateiInstanzpruefung::andereInstanzLaeuft() {
@@ -23,6 +25,7 @@ bool LockDateiInstanzpruefung::andereInstanzLaeuft() {
     const QString verzeichnis = privatesLaufzeitverzeichnis();
     if (verzeichnis.isEmpty())
         return false;
+    verzeichnis_ = QFile::encodeName(verzeichnis);
     const QByteArray pfad =
         QFile::encodeName(verzeichnis + QStringLiteral("/tarvo-linkgenerator.lock"));
     const int datei = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -39,4 +42,25 @@ bool LockDateiInstanzpruefung::andereInstanzLaeuft() {
     const bool belegt = errno == EWOULDBLOCK;
     ::close(datei);
     return belegt;
+}
+
+bool LockDateiInstanzpruefung::meldungUebernehmen() {
+    if (meldungsDatei_ >= 0 || verzeichnis_.isEmpty())
+        return true;
+    const QByteArray pfad = verzeichnis_ + "/tarvo-linkgenerator-meldung.lock";
+    const int datei = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Without the file each instance asks, as if there were no lock.
+    if (datei < 0)
+        return true;
+    int ergebnis;
+    do
+        ergebnis = ::flock(datei, LOCK_EX | LOCK_NB);
+    while (ergebnis != 0 && errno == EINTR);
+    if (ergebnis == 0) {
+        meldungsDatei_ = datei;
+        return true;
+    }
+    const bool belegt = errno == EWOULDBLOCK;
+    ::close(datei);
+    return !belegt;
 }

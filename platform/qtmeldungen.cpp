@@ -2,17 +2,54 @@
 #include "platform/qtmeldungen.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// The widest a message box makes itself on its screen; wider text it wraps
+// anywhere, even inside a word.
+int hoechstBreite(const QWidget& box) {
+    const QScreen* bildschirm = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int breite = bildschirm ? bildschirm->availableGeometry().width() : 800;
+    return breite <= 1024 ? breite : std::min(breite - 480, 1000);
+}
+
+// A message's lines are designed: each stays whole as long as the widest of
+// them fits the screen (the help box's thirteen lines, the About box). QMessageBox
+// would break every line wider than half the screen at its own width; text
+// that may not wrap keeps its lines and widens the box instead. Lines too wide
+// for any box (paragraphs of a hint) are wrapped as before.
+void zeilenHalten(QMessageBox& box, const QString& text) {
+    // Unwrapped, the layout asks for the widest line beside the icon.
+    box.layout()->activate();
+    const int ungebrochen = box.layout()->totalMinimumSize().width();
+    // A little room for the rich text's own measure.
+    constexpr int spielraum = 16;
+    if (ungebrochen + spielraum > hoechstBreite(box))
+        return;
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<p style=\"white-space:pre\">") +
+                text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
+                QStringLiteral("</p>"));
+}
+
+} // namespace
 
 Meldungen::Antwort QtMeldungen::zeigen(QWidget* eltern, const QString& titel, const QString& text,
                                        Symbol symbol, Knoepfe knoepfe, Antwort standard) {
     QMessageBox box(eltern);
     box.setWindowTitle(titel);
     // The texts break their lines with CR LF; Qt wants plain line feeds.
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString zeilen = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     box.setTextFormat(Qt::PlainText);
+    box.setText(zeilen);
     switch (symbol) {
     case Symbol::Information:
         box.setIcon(QMessageBox::Information);
@@ -24,6 +61,7 @@ Meldungen::Antwort QtMeldungen::zeigen(QWidget* eltern, const QString& titel, co
         box.setIcon(QMessageBox::Warning);
         break;
     }
+    zeilenHalten(box, zeilen);
     if (knoepfe == Knoepfe::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();

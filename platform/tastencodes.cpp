@@ -16,7 +16,13 @@ struct Taste {
 // Letters, digits and the F keys are ranges; these are the rest. The keypad's
 // digits and operators have no Qt key of their own (Qt reports the main
 // keyboard's key with the keypad modifier).
-constexpr std::array<Taste, 53> tabelle{{
+//
+// The punctuation keys (186 to 226) carry on Windows whatever character the
+// layout puts there, so one code stands for a key of the US layout and for
+// one of the German layout: ö is 192 as ` is. The US keysym comes first, the
+// German one second; which of them a keyboard map carries unshifted decides
+// the key to grab (keysymAufTastatur). No keysym belongs to two codes.
+constexpr std::array<Taste, 62> tabelle{{
     {8, 0xff08, Qt::Key_Backspace}, // BackSpace
     {9, 0xff09, Qt::Key_Tab},       // Tab
     {12, 0xff0b, Qt::Key_Clear},    // Clear
@@ -52,43 +58,78 @@ constexpr std::array<Taste, 53> tabelle{{
     {103, 0xffb7, 0},
     {104, 0xffb8, 0},
     {105, 0xffb9, 0},
-    {106, 0xffaa, 0},                    // KP_Multiply
-    {107, 0xffab, 0},                    // KP_Add
-    {109, 0xffad, 0},                    // KP_Subtract
-    {110, 0xffae, 0},                    // KP_Decimal
-    {111, 0xffaf, 0},                    // KP_Divide
-    {144, 0xff7f, Qt::Key_NumLock},      // Num_Lock
-    {145, 0xff14, Qt::Key_ScrollLock},   // Scroll_Lock
-    {186, 0x003b, Qt::Key_Semicolon},    // semicolon
-    {187, 0x003d, Qt::Key_Equal},        // equal
-    {188, 0x002c, Qt::Key_Comma},        // comma
-    {189, 0x002d, Qt::Key_Minus},        // minus
-    {190, 0x002e, Qt::Key_Period},       // period
-    {191, 0x002f, Qt::Key_Slash},        // slash
-    {192, 0x0060, Qt::Key_QuoteLeft},    // grave
-    {219, 0x005b, Qt::Key_BracketLeft},  // bracketleft
-    {220, 0x005c, Qt::Key_Backslash},    // backslash
-    {221, 0x005d, Qt::Key_BracketRight}, // bracketright
-    {222, 0x0027, Qt::Key_Apostrophe},   // apostrophe
+    {106, 0xffaa, 0},                       // KP_Multiply
+    {107, 0xffab, 0},                       // KP_Add
+    {109, 0xffad, 0},                       // KP_Subtract
+    {110, 0xffae, 0},                       // KP_Decimal
+    {111, 0xffaf, 0},                       // KP_Divide
+    {144, 0xff7f, Qt::Key_NumLock},         // Num_Lock
+    {145, 0xff14, Qt::Key_ScrollLock},      // Scroll_Lock
+    {186, 0x003b, Qt::Key_Semicolon},       // semicolon
+    {186, 0x00fc, Qt::Key_Udiaeresis},      // udiaeresis
+    {187, 0x003d, Qt::Key_Equal},           // equal
+    {187, 0x002b, Qt::Key_Plus},            // plus
+    {188, 0x002c, Qt::Key_Comma},           // comma
+    {189, 0x002d, Qt::Key_Minus},           // minus
+    {190, 0x002e, Qt::Key_Period},          // period
+    {191, 0x002f, Qt::Key_Slash},           // slash
+    {191, 0x0023, Qt::Key_NumberSign},      // numbersign
+    {192, 0x0060, Qt::Key_QuoteLeft},       // grave
+    {192, 0x00f6, Qt::Key_Odiaeresis},      // odiaeresis
+    {219, 0x005b, Qt::Key_BracketLeft},     // bracketleft
+    {219, 0x00df, Qt::Key_ssharp},          // ssharp
+    {220, 0x005c, Qt::Key_Backslash},       // backslash
+    {220, 0xfe52, Qt::Key_Dead_Circumflex}, // dead_circumflex
+    {221, 0x005d, Qt::Key_BracketRight},    // bracketright
+    {221, 0xfe51, Qt::Key_Dead_Acute},      // dead_acute
+    {222, 0x0027, Qt::Key_Apostrophe},      // apostrophe
+    {222, 0x00e4, Qt::Key_Adiaeresis},      // adiaeresis
+    {226, 0x003c, Qt::Key_Less},            // less (the extra key left of Z/Y)
 }};
+
+// Latin-1 capitals (with Caps Lock on) name the key of their small letter.
+constexpr quint32 kleinerBuchstabe(quint32 k) {
+    const bool grossLatin1 = k >= 0x00c0 && k <= 0x00de && k != 0x00d7;
+    return grossLatin1 ? k + 0x20 : k;
+}
 
 } // namespace
 
-quint32 keysymAusVirtuellemCode(qint32 v) {
+QList<quint32> keysymsAusVirtuellemCode(qint32 v) {
     if (v >= 'A' && v <= 'Z')
-        return quint32(v - 'A' + 'a'); // the keysym of the unshifted key
+        return {quint32(v - 'A' + 'a')}; // the keysym of the unshifted key
     if (v >= '0' && v <= '9')
-        return quint32(v);
+        return {quint32(v)};
     if (v >= virtuellF1 && v <= virtuellF1 + 23)
-        return 0xffbe + quint32(v - virtuellF1); // F1 ... F24
+        return {0xffbe + quint32(v - virtuellF1)}; // F1 ... F24
+    QList<quint32> keysyms;
     for (const Taste& t : tabelle) {
         if (t.virtuell == v)
-            return t.keysym;
+            keysyms.append(t.keysym);
+    }
+    return keysyms;
+}
+
+quint32 keysymAusVirtuellemCode(qint32 v) {
+    const QList<quint32> keysyms = keysymsAusVirtuellemCode(v);
+    return keysyms.isEmpty() ? 0 : keysyms.first();
+}
+
+quint32 keysymAufTastatur(qint32 v, const std::function<bool(quint32, bool)>& aufTaste) {
+    const QList<quint32> keysyms = keysymsAusVirtuellemCode(v);
+    for (quint32 k : keysyms) {
+        if (aufTaste(k, true))
+            return k;
+    }
+    for (quint32 k : keysyms) {
+        if (aufTaste(k, false))
+            return k;
     }
     return 0;
 }
 
 qint32 virtuellerCodeAusKeysym(quint32 k) {
+    k = kleinerBuchstabe(k);
     if (k >= 'a' && k <= 'z')
         return qint32(k - 'a' + 'A');
     if ((k >= 'A' && k <= 'Z') || (k >= '0' && k <= '9'))

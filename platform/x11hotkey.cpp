@@ -39,6 +39,40 @@ quint16 numLockMaske(xcb_connection_t* c, xcb_key_symbols_t* symbole,
     return maske ? maske : quint16(XCB_MOD_MASK_2);
 }
 
+// The keys that carry keysym unshifted (first column of the core keyboard
+// map), or with unverschoben false, anywhere.
+QList<xcb_keycode_t> tastenMit(xcb_connection_t* c, xcb_key_symbols_t* symbole, quint32 keysym,
+                               bool unverschoben) {
+    QList<xcb_keycode_t> tasten;
+    if (unverschoben) {
+        const xcb_setup_t* setup = xcb_get_setup(c);
+        for (int code = setup->min_keycode; code <= setup->max_keycode; ++code) {
+            if (xcb_key_symbols_get_keysym(symbole, xcb_keycode_t(code), 0) == keysym)
+                tasten.append(xcb_keycode_t(code));
+        }
+        return tasten;
+    }
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbole, keysym);
+    for (const xcb_keycode_t* code = codes; code && *code; ++code)
+        tasten.append(*code);
+    std::free(codes);
+    return tasten;
+}
+
+// The keys of a virtual-key code on the current keyboard map: those with its
+// keysym for this layout unshifted; failing that, every key that carries one
+// of its keysyms in any position.
+QList<xcb_keycode_t> tastenFuer(xcb_connection_t* c, xcb_key_symbols_t* symbole,
+                                qint32 virtuellerCode) {
+    const quint32 keysym = keysymAufTastatur(virtuellerCode, [&](quint32 k, bool unverschoben) {
+        return !tastenMit(c, symbole, k, unverschoben).isEmpty();
+    });
+    if (!keysym)
+        return {};
+    const QList<xcb_keycode_t> unverschoben = tastenMit(c, symbole, keysym, true);
+    return unverschoben.isEmpty() ? tastenMit(c, symbole, keysym, false) : unverschoben;
+}
+
 } // namespace
 
 X11Hotkey::X11Hotkey() {
@@ -56,8 +90,7 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
                              std::function<void()> ausgeloest) {
     freigeben();
     xcb_connection_t* c = x11Verbindung();
-    const quint32 keysym = keysymAusVirtuellemCode(virtuellerCode);
-    if (!c || !keysym)
+    if (!c || keysymsAusVirtuellemCode(virtuellerCode).isEmpty())
         return false;
 
     xcb_key_symbols_t* symbole = xcb_key_symbols_alloc(c);
@@ -65,7 +98,7 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
         return false;
     // Asked for before the keyboard mapping is fetched, answered with it.
     const xcb_get_modifier_mapping_cookie_t modifikatorAnfrage = xcb_get_modifier_mapping(c);
-    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbole, keysym);
+    const QList<xcb_keycode_t> codes = tastenFuer(c, symbole, virtuellerCode);
     const quint16 numLock = numLockMaske(c, symbole, modifikatorAnfrage);
     sperrMasken_ = quint16(XCB_MOD_MASK_LOCK | numLock);
 
@@ -80,14 +113,14 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
     // Checked requests: a combination another client holds answers BadAccess,
     // which is collected here instead of reaching Qt's error handler. All are
     // sent before the first answer is awaited.
-    bool besetzt = !codes || !codes[0];
+    bool besetzt = codes.isEmpty();
     QList<QPair<Griff, xcb_void_cookie_t>> anfragen;
-    for (const xcb_keycode_t* code = codes; code && *code && !besetzt; ++code) {
+    for (const xcb_keycode_t code : codes) {
         for (quint16 sperre : {quint16(0), quint16(XCB_MOD_MASK_LOCK), numLock,
                                quint16(XCB_MOD_MASK_LOCK | numLock)}) {
             const quint16 alle = quint16(mods | sperre);
-            anfragen.append({Griff{*code, alle},
-                             xcb_grab_key_checked(c, 1, x11Wurzel(c), alle, *code,
+            anfragen.append({Griff{code, alle},
+                             xcb_grab_key_checked(c, 1, x11Wurzel(c), alle, code,
                                                   XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)});
         }
     }
@@ -99,7 +132,6 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
             griffe_.append(griff);
         }
     }
-    std::free(codes);
     xcb_key_symbols_free(symbole);
 
     if (besetzt) {

@@ -36,8 +36,11 @@ Ablaeufe::Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste
 bool Ablaeufe::zweiteInstanz() {
     if (!d_.instanz.andereInstanzLaeuft())
         return false;
-    // Another second instance is showing its box right now.
-    if (startupLesen(s_, QStringLiteral("zweiInstanzen")) == wahr)
+    // Another second instance is showing its box right now. The lock decides
+    // among instances started together, which all read the stored key before
+    // any of them has written it.
+    if (!d_.instanz.meldungUebernehmen() ||
+        startupLesen(s_, QStringLiteral("zweiInstanzen")) == wahr)
         return true;
     startupSchreiben(s_, QStringLiteral("zweiInstanzen"), wahr);
     const auto antwort = d_.meldungen.zeigen(

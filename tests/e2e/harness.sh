@@ -271,10 +271,27 @@ _e2e_alive() {
 
 _e2e_dead() { ! _e2e_alive "$1"; }
 
+# Still a child of this test. Bash reaps a child that ends on its own at
+# once, and its number is soon given to another process: with many tests at
+# work the numbers wrap within seconds (pid_max may be 32768), and an xclip
+# that ended long ago may by now be another test's program.
+# (No bare return here: inside the EXIT trap it would return the status the
+# script exits with.)
+_e2e_own() {
+    local line eltern=
+    [ -r "/proc/$1/status" ] || return 0
+    while IFS= read -r line; do
+        case $line in
+            PPid:*) eltern=${line//[!0-9]/}; break ;;
+        esac
+    done <"/proc/$1/status"
+    [ -z "$eltern" ] || [ "$eltern" = "$_E2E_MAIN_PID" ]
+}
+
 # Ends one of our processes: SIGTERM, then SIGKILL after a deadline; reaps it.
 _e2e_reap() {  # PID [SECONDS]
     local pid=$1
-    if _e2e_alive "$pid"; then
+    if _e2e_alive "$pid" && _e2e_own "$pid"; then
         kill -TERM "$pid" 2>/dev/null || true
         if ! _e2e_poll "${2:-5}" _e2e_dead "$pid"; then
             echo "e2e: process $pid ignored SIGTERM, killing it" >&2

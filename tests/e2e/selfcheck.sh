@@ -285,6 +285,17 @@ check "failed command not reported: $nested_out" \
     grep -qx 'FAIL e2e_error: command failed with status 1 at error.sh:8: false' <<<"$nested_out"
 check_cleaned error
 
+# A tracked number that by the end belongs to another process (numbers wrap
+# quickly while many tests run): the cleanup leaves that process alone.
+( sleep 600 </dev/null >/dev/null 2>&1 & echo $! >"$E2E_TMP/fremd.pid" )
+read -r fremd <"$E2E_TMP/fremd.pid"
+nested fremd "e2e_track_pid $fremd; e2e_assert_eq 1 1; e2e_pass"
+run_nested fremd
+e2e_assert_eq "$nested_rc" 0 "status of a test that tracked another's process"
+check "another test's process was killed by the cleanup" _e2e_alive "$fremd"
+kill -TERM "$fremd"
+check_cleaned fremd
+
 nested pass 'e2e_wait_clip nested; e2e_stop_app; e2e_pass'
 run_nested pass
 e2e_assert_eq "$nested_rc" 0 "status of a passing test"

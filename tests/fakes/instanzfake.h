@@ -6,5 +6,11 @@
 class InstanzFake : public Instanzpruefung {
 public:
     bool andereInstanzLaeuft() override { return andere; }
+    bool meldungUebernehmen() override {
+        ++meldungGefragt;
+        return meldungFrei;
+    }
     bool andere = false;
+    bool meldungFrei = true; // false: another instance shows its box
+    int meldungGefragt = 0;
 };

@@ -31,6 +31,38 @@ private slots:
         QVERIFY(!danach.andereInstanzLaeuft());
     }
 
+    // Of the instances started while the first runs, one at a time may tell
+    // the user; the right passes on when that one ends.
+    void meldungNurEinmal() {
+        LockDateiInstanzpruefung erste;
+        QVERIFY(!erste.andereInstanzLaeuft());
+        auto zweite = std::make_unique<LockDateiInstanzpruefung>();
+        QVERIFY(zweite->andereInstanzLaeuft());
+        QVERIFY(zweite->meldungUebernehmen());
+        QVERIFY(zweite->meldungUebernehmen()); // asking again keeps it
+        LockDateiInstanzpruefung dritte;
+        QVERIFY(dritte.andereInstanzLaeuft());
+        QVERIFY(!dritte.meldungUebernehmen());
+        QVERIFY(QFileInfo(laufzeit->path() + "/tarvo-linkgenerator-meldung.lock").isFile());
+        zweite.reset();
+        LockDateiInstanzpruefung vierte;
+        QVERIFY(vierte.andereInstanzLaeuft());
+        QVERIFY(vierte.meldungUebernehmen());
+    }
+
+    // A box lock that cannot be made: every instance asks, as before.
+    void meldungOhneSperrdatei() {
+        QVERIFY(QDir(laufzeit->path()).mkdir("tarvo-linkgenerator-meldung.lock"));
+        LockDateiInstanzpruefung erste;
+        QVERIFY(!erste.andereInstanzLaeuft());
+        LockDateiInstanzpruefung zweite;
+        LockDateiInstanzpruefung dritte;
+        QVERIFY(zweite.andereInstanzLaeuft());
+        QVERIFY(dritte.andereInstanzLaeuft());
+        QVERIFY(zweite.meldungUebernehmen());
+        QVERIFY(dritte.meldungUebernehmen());
+    }
+
     // The file an instance leaves behind when it is killed does not block the
     // next start, whatever it holds.
     void verwaisteSperre() {

@@ -18,9 +18,10 @@ struct Lauf {
     Ablaeufe a;
     bool geladen = false;
     explicit Lauf(SpeicherFake& s, bool andereInstanz = false,
-                  QList<Meldungen::Antwort> antworten = {})
+                  QList<Meldungen::Antwort> antworten = {}, bool meldungFrei = true)
         : dienste{s, meldungen, wm, hotkey, instanz}, f(v, dienste), a(f, v, dienste) {
         instanz.andere = andereInstanz;
+        instanz.meldungFrei = meldungFrei;
         meldungen.antworten = antworten;
         geladen = a.formLoad();
     }
@@ -41,6 +42,7 @@ private slots:
         QVERIFY(s.startup("namestandards1").startsWith("phpBB;"));
         QCOMPARE(s.startup("abgestuerzt"), QString("vielleicht"));
         QCOMPARE(s.startup("zweiInstanzen"), QString("Falsch"));
+        QCOMPARE(lauf.instanz.meldungGefragt, 0); // the first instance asks nobody
         QVERIFY(s.geloeschteAbschnitte.contains("RARudiverirerev/Startup"));
         QCOMPARE(lauf.v.bildendungenListe.n(), 4);
         QCOMPARE(lauf.v.urlanfaengeListe.n(), 5);
@@ -175,6 +177,7 @@ private slots:
         QCOMPARE(box.standard, Meldungen::Antwort::Nein);
         QCOMPARE(s.startup("einstellungenResetten"), zuruecksetzen);
         QCOMPARE(s.startup("zweiInstanzen"), QString("Falsch"));
+        QCOMPARE(zweite.instanz.meldungGefragt, 1);
         // Only the instance keys were written.
         QCOMPARE(s.schreibvorgaenge.size(), zuruecksetzen.isEmpty() ? 2 : 3);
         QCOMPARE(s.startup("onTop"), QString("Falsch"));
@@ -187,6 +190,20 @@ private slots:
         QVERIFY(!dritte.geladen);
         QVERIFY(dritte.meldungen.gezeigt.isEmpty());
         QVERIFY(s.schreibvorgaenge.isEmpty());
+    }
+
+    // Started together with others, which all read zweiInstanzen before any
+    // of them writes it: the instance that does not get the right to ask
+    // ends silently, whatever the key says.
+    void gleichzeitigGestarteteInstanzEndetStill() {
+        SpeicherFake s;
+        s.setzeStartup("zweiInstanzen", "Falsch");
+        Lauf weitere(s, true, {}, false);
+        QVERIFY(!weitere.geladen);
+        QCOMPARE(weitere.instanz.meldungGefragt, 1);
+        QVERIFY(weitere.meldungen.gezeigt.isEmpty());
+        QVERIFY(s.schreibvorgaenge.isEmpty());
+        QVERIFY(!weitere.f.isVisible());
     }
 
     void absturzMeldung_data() {

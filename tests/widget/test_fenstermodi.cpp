@@ -2,8 +2,12 @@
 #include "fenster.h"
 #include "mainwindow/fenstermodi.h"
 #include "mainwindow/hilfetexte.h"
+#include "platform/qtmeldungen.h"
 
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
 
@@ -102,6 +106,73 @@ private slots:
         QCOMPARE(w.meldungen.gezeigt[2].titel, infoTitel());
         QCOMPARE(w.meldungen.gezeigt[2].symbol, Meldungen::Symbol::Information);
         QCOMPARE(w.meldungen.gezeigt[2].knoepfe, Meldungen::Knoepfe::Ok);
+    }
+
+    // The real box keeps each designed line on one line as long as the lines
+    // fit the screen, and still wraps a paragraph too wide for any box.
+    void kastenZeilen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ganzeZeilen");
+        QTest::newRow("Hilfe") << ::hilfeText() << true;
+        QTest::newRow("Info") << ::infoText() << true;
+        QTest::newRow("Absatz") << QString("Ein langer Absatz, ").repeated(40) + "\r\n\r\nEnde."
+                                << false;
+    }
+    void kastenZeilen() {
+        QFETCH(QString, text);
+        QFETCH(bool, ganzeZeilen);
+        const QStringList zeilen = text.split("\r\n");
+        struct Gesehen {
+            bool box = false;
+            int breitesteZeile = 0, zeilenhoehe = 0, labelBreite = 0, labelHoehe = 0;
+            int kastenBreite = 0, bildschirmBreite = 0;
+            QString sichtbar;
+        } gesehen;
+        // Looks at the box once it has laid itself out for the screen, then
+        // closes it.
+        QTimer warten;
+        warten.setInterval(20);
+        QObject::connect(&warten, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            warten.stop();
+            if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+                gesehen.box = true;
+                const QFontMetrics masse(label->font());
+                for (const QString& zeile : zeilen)
+                    gesehen.breitesteZeile =
+                        std::max(gesehen.breitesteZeile, masse.horizontalAdvance(zeile));
+                gesehen.zeilenhoehe = masse.lineSpacing();
+                gesehen.labelBreite = label->width();
+                gesehen.labelHoehe = label->height();
+                gesehen.kastenBreite = box->frameGeometry().width();
+                gesehen.bildschirmBreite = box->screen()->availableGeometry().width();
+                QTextDocument dokument;
+                dokument.setHtml(label->text());
+                gesehen.sichtbar =
+                    label->textFormat() == Qt::RichText ? dokument.toPlainText() : label->text();
+            }
+            box->accept();
+        });
+        warten.start();
+        QtMeldungen meldungen;
+        meldungen.zeigen(nullptr, "Titel", text, Meldungen::Symbol::Frage, Meldungen::Knoepfe::Ok,
+                         Meldungen::Antwort::Ok);
+
+        QVERIFY(gesehen.box);
+        QCOMPARE(gesehen.sichtbar, QString(text).replace("\r\n", "\n"));
+        QVERIFY(gesehen.kastenBreite <= gesehen.bildschirmBreite);
+        if (ganzeZeilen) {
+            // As wide as the widest line, and no more lines than designed.
+            QVERIFY2(gesehen.labelBreite >= gesehen.breitesteZeile,
+                     qPrintable(
+                         QString("%1 < %2").arg(gesehen.labelBreite).arg(gesehen.breitesteZeile)));
+            QVERIFY2(gesehen.labelHoehe < (zeilen.size() + 1) * gesehen.zeilenhoehe,
+                     qPrintable(QString::number(gesehen.labelHoehe)));
+        } else {
+            QVERIFY(gesehen.labelHoehe > zeilen.size() * gesehen.zeilenhoehe);
+        }
     }
 
     void layoutsWechseln_data() {

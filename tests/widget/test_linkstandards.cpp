@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fenster.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QtTest>
 
@@ -120,6 +121,30 @@ private slots:
         // Choosing the checked one again keeps it checked.
         w.aktion("konfigmnu2")->trigger();
         QCOMPARE(w.menuePunkte(), QStringList({"Konfigurieren...", "Standard HTML", "phpBB*"}));
+    }
+
+    // "Konfigurieren..." is a command without a check box; the standards are
+    // one choice, so only the active one carries a mark.
+    void standardsSindEineWahl() {
+        Fenster w;
+        w.speicher.setzeStartup("namestandards3", "Drei;3;3");
+        w.f.standardsAusRegistry();
+        w.f.standardsAusRegistry();
+        const QList<QAction*> punkte = w.aktion("linkstandardsmnu")->menu()->actions();
+        QCOMPARE(punkte.size(), 4);
+        QVERIFY(!punkte[0]->isCheckable());
+        QVERIFY(!punkte[0]->actionGroup());
+        QActionGroup* gruppe = punkte[1]->actionGroup();
+        QVERIFY(gruppe);
+        QCOMPARE(gruppe->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+        QCOMPARE(gruppe->actions(), punkte.mid(1));
+        for (QAction* a : punkte.mid(1))
+            QVERIFY(a->isCheckable());
+        QCOMPARE(gruppe->checkedAction(), punkte[1]);
+        w.aktion("konfigmnu3")->trigger();
+        QCOMPARE(gruppe->checkedAction(), punkte[3]);
+        QCOMPARE(w.menuePunkte(),
+                 QStringList({"Konfigurieren...", "Standard HTML", "phpBB", "Drei*"}));
     }
 
     void menueBaum() {

@@ -638,12 +638,57 @@ private slots:
         o.liste()->setFocus();
         o.meldungen.eingaben = {"neu"};
         QTest::keyClick(o.liste(), Qt::Key_Home);
+        QTest::keyClick(o.liste(), Qt::Key_Return);
         QCOMPARE(o.eintraege().last(), QString("neu"));
         o.meldungen.antworten = {Antwort::Nein};
         QTest::keyClick(o.liste(), Qt::Key_Down);
+        QTest::keyClick(o.liste(), Qt::Key_Space);
         QCOMPARE(o.meldungen.gezeigt.last().text,
                  QString("Soll der Eintrag \"[leer]\" gelöscht werden?"));
         QCOMPARE(o.eintraege().size(), 6);
+    }
+
+    // The focus arriving by Tab and the arrow keys only walk the rows: no
+    // question, no input box (the fake fails on one). Space, Return and the
+    // keypad's Enter choose the current row; Return does not reach OK.
+    void listeMitTastatur_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikatoren");
+        QTest::newRow("Leertaste") << int(Qt::Key_Space) << 0;
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void listeMitTastatur() {
+        QFETCH(int, taste);
+        QFETCH(int, modifikatoren);
+        const auto waehlen = [&](QWidget* w) {
+            QTest::keyClick(w, Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+        };
+        Optionen o;
+        o.oeffnen();
+        o.text(4)->setFocus();
+        QTest::keyClick(o.text(4), Qt::Key_Tab);
+        QTRY_VERIFY(o.liste()->hasFocus());
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End,
+                          Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Up})
+            QTest::keyClick(o.liste(), k);
+        QCOMPARE(o.liste()->currentRow(), 2);
+        QVERIFY(o.meldungen.gezeigt.isEmpty());
+        QVERIFY(o.meldungen.eingabeboxen.isEmpty());
+
+        o.meldungen.antworten = {Antwort::Ja};
+        waehlen(o.liste());
+        QCOMPARE(o.titel(), QStringList{"Standardwert löschen?"});
+        QCOMPARE(o.meldungen.gezeigt.last().text,
+                 QString("Soll der Eintrag \"Klick!\" gelöscht werden?"));
+        QCOMPARE(o.eintraege(), QStringList({"Eintrag hinzufügen...", "[leer]", "hier"}));
+
+        QTest::keyClick(o.liste(), Qt::Key_Home);
+        o.meldungen.eingaben = {"neu"};
+        waehlen(o.liste());
+        QCOMPARE(o.eintraege(), QStringList({"Eintrag hinzufügen...", "[leer]", "hier", "neu"}));
+        QVERIFY(o.d->isVisible());
+        QCOMPARE(o.altTextSchluessel(), QStringList({"[leer]", "Klick!", "hier", "", ""}));
     }
 
     // Applies the defaults to the controls; only OK makes them settings. The
@@ -803,6 +848,115 @@ private slots:
         QTEST(o.v.optionenNeuOeffnen, "optionenNeuOeffnen");
     }
 
+    // Return on a button with the focus presses that button; in a box or on a
+    // check box it presses OK. The release goes wherever the focus then is,
+    // as on a real keyboard.
+    void returnMitFokus_data() {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<QString>("frage");
+        QTest::addColumn<int>("ergebnis"); // -1: the dialog stays open
+        QTest::addColumn<bool>("uebernommen");
+        QTest::newRow("Abbrechen") << "Command3"
+                                   << "" << int(QDialog::Rejected) << false;
+        QTest::newRow("Übernehmen") << "Command4"
+                                    << "" << int(QDialog::Accepted) << true;
+        QTest::newRow("Neuen Hotkey erfassen") << "Command6"
+                                               << "" << -1 << false;
+        QTest::newRow("Standardwerte") << "Command1"
+                                       << "Auf Standardwerte zurücksetzen?" << -1 << false;
+        QTest::newRow("Reinige Registry") << "Command5"
+                                          << "Registry reinigen?" << -1 << false;
+        QTest::newRow("OK") << "Command2"
+                            << "" << int(QDialog::Accepted) << true;
+        QTest::newRow("Textfeld") << "Text1"
+                                  << "" << int(QDialog::Accepted) << true;
+        QTest::newRow("Kontrollkästchen") << "Check5"
+                                          << "" << int(QDialog::Accepted) << true;
+    }
+    void returnMitFokus() {
+        QFETCH(QString, fokus);
+        QFETCH(QString, frage);
+        QFETCH(int, ergebnis);
+        QFETCH(bool, uebernommen);
+        Optionen o;
+        o.oeffnen();
+        o.text(1)->setText(".xyz");
+        QWidget* ziel = o.c<QWidget>(fokus);
+        ziel->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(ziel->hasFocus());
+        if (!frage.isEmpty())
+            o.meldungen.antworten = {Antwort::Nein};
+        QTest::keyPress(ziel, Qt::Key_Return);
+        QWidget* danach = QApplication::focusWidget();
+        QTest::keyRelease(danach ? danach : o.d.get(), Qt::Key_Return);
+
+        QCOMPARE(o.titel(), frage.isEmpty() ? QStringList() : QStringList{frage});
+        QCOMPARE(o.d->isVisible(), ergebnis == -1);
+        if (ergebnis != -1)
+            QCOMPARE(o.d->result(), ergebnis);
+        QCOMPARE(o.v.bildendungen, uebernommen ? QString(".xyz") : Ablage::standardBildendungen);
+        QCOMPARE(o.v.optionenNeuOeffnen, fokus == "Command4");
+        // The capture started by Return goes on after Return's release.
+        QCOMPARE(o.text(5)->isEnabled(), fokus == "Command6");
+        if (fokus == "Command6") {
+            QVERIFY(o.text(5)->hasFocus());
+            QTest::keyClick(o.text(5), Qt::Key_F9);
+            QCOMPARE(o.v.hotkey_keycode, 120);
+        }
+    }
+
+    // A wheel step over the closed caption box changes it only while it has
+    // the focus; the wheel does not give it the focus.
+    void mausradAufCombo1_data() {
+        QTest::addColumn<bool>("fokus");
+        QTest::newRow("ohne Fokus") << false;
+        QTest::newRow("mit Fokus") << true;
+    }
+    void mausradAufCombo1() {
+        QFETCH(bool, fokus);
+        Optionen o;
+        o.oeffnen();
+        QComboBox* box = o.combo();
+        QVERIFY((box->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus);
+        if (fokus) {
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            o.meldungen.antworten = {Antwort::Ok};
+        } else {
+            o.text(1)->setFocus();
+            QTRY_VERIFY(o.text(1)->hasFocus());
+        }
+        const QPointF mitte = box->rect().center();
+        QWheelEvent rad(mitte, box->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &rad);
+        QCOMPARE(box->currentIndex(), fokus ? 1 : 0);
+        QCOMPARE(o.titel(), fokus ? QStringList{"Hinweis"} : QStringList());
+        o.knopf("Command2");
+        QCOMPARE(o.v.captionmodus, fokus ? 1 : 0);
+    }
+
+    // Values longer than their boxes open at their beginning, also after
+    // "Standardwerte".
+    void langeWerteZeigenIhrenAnfang() {
+        Optionen o;
+        o.v.bildendungen = QString(".jpg;.jpeg;.gif;.png;").repeated(4);
+        o.v.urlanfaenge = "mailto:;ed2k://;news:;irc://;gopher://";
+        o.v.smileybasisurl = "http://www.tarvo.example.org/sl/smileys/";
+        o.v.smileyendung = ".gif;.png;.jpg;.jpeg";
+        o.oeffnen();
+        for (int nummer = 1; nummer <= 4; ++nummer) {
+            QLineEdit* box = o.text(nummer);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) > box->width(),
+                     qPrintable(box->objectName()));
+            QCOMPARE(box->cursorPosition(), 0);
+        }
+        o.meldungen.antworten = {Antwort::Ja};
+        o.knopf("Command1");
+        for (int nummer = 1; nummer <= 4; ++nummer)
+            QCOMPARE(o.text(nummer)->cursorPosition(), 0);
+    }
+
     // The first key released in Text5 counts, with the modifiers then held.
     void hotkeyErfassen_data() {
         QTest::addColumn<int>("taste");
@@ -830,7 +984,28 @@ private slots:
         QTest::newRow("K") << int(Qt::Key_K) << 0 << 0u << false << 0 << 0;
         QTest::newRow("Alt zuerst losgelassen") << int(Qt::Key_Alt) << alt << 0u << false << 0 << 0;
         QTest::newRow("Taste ohne Code")
-            << int(Qt::Key_Adiaeresis) << (strg | alt) << 0u << false << 0 << 0;
+            << int(Qt::Key_Eacute) << (strg | alt) << 0u << false << 0 << 0;
+        // The keys of a German keyboard, by their keysyms and by Qt's keys.
+        QTest::newRow("X11 Strg+Alt+ö")
+            << int(Qt::Key_Odiaeresis) << (strg | alt) << 0xf6u << true << 192 << 3;
+        QTest::newRow("X11 Strg+Alt+Ö, Feststelltaste")
+            << int(Qt::Key_Odiaeresis) << (strg | alt) << 0xd6u << true << 192 << 3;
+        QTest::newRow("X11 Alt+ü") << int(Qt::Key_Udiaeresis) << alt << 0xfcu << true << 186 << 1;
+        QTest::newRow("X11 Strg+ß") << int(Qt::Key_ssharp) << strg << 0xdfu << true << 219 << 2;
+        QTest::newRow("X11 Strg+Alt+#")
+            << int(Qt::Key_NumberSign) << (strg | alt) << 0x23u << true << 191 << 3;
+        QTest::newRow("X11 Strg+Alt++")
+            << int(Qt::Key_Plus) << (strg | alt) << 0x2bu << true << 187 << 3;
+        QTest::newRow("X11 Strg+Alt+<")
+            << int(Qt::Key_Less) << (strg | alt) << 0x3cu << true << 226 << 3;
+        QTest::newRow("X11 Strg+Alt+´")
+            << int(Qt::Key_Dead_Acute) << (strg | alt) << 0xfe51u << true << 221 << 3;
+        QTest::newRow("X11 Strg+Alt+^")
+            << int(Qt::Key_Dead_Circumflex) << (strg | alt) << 0xfe52u << true << 220 << 3;
+        QTest::newRow("Strg+Alt+ä")
+            << int(Qt::Key_Adiaeresis) << (strg | alt) << 0u << true << 222 << 3;
+        QTest::newRow("X11 Shift+ö")
+            << int(Qt::Key_Odiaeresis) << shift << 0xd6u << false << 0 << 0;
         // On X11 the keysym names the key.
         QTest::newRow("X11 Alt+F8") << int(Qt::Key_F8) << alt << 0xffc5u << true << 119 << 1;
         QTest::newRow("X11 Strg+Alt+k")

@@ -47,6 +47,8 @@ private slots:
         QTest::newRow("Oben") << 0 << 38 << "OBEN";
         QTest::newRow("Unten") << 0 << 40 << "UNTEN";
         QTest::newRow("Null") << 0 << 0 << "(0)";
+        // Keys without a name of their own, ö on a German keyboard among them.
+        QTest::newRow("Strg Alt ö") << 3 << 192 << "ALT + STRG + (192)";
     }
     void hotkeyName() {
         QFETCH(int, modifikator);
@@ -81,6 +83,77 @@ private slots:
         }
         QCOMPARE(virtuellerCodeAusKeysym('K'), 75);
         QCOMPARE(virtuellerCodeAusKeysym(0xffe4), 17); // right Ctrl
+    }
+
+    // The punctuation keys of a German keyboard: each keysym has the code
+    // that Windows gives the key there, and each code lists it after the US
+    // keyboard's keysym.
+    void deutscheTasten_data() {
+        QTest::addColumn<uint>("keysym");
+        QTest::addColumn<int>("virtuell");
+        QTest::addColumn<uint>("us");
+        QTest::newRow("ü") << 0xfcu << 186 << uint(';');
+        QTest::newRow("+") << 0x2bu << 187 << uint('=');
+        QTest::newRow("#") << 0x23u << 191 << uint('/');
+        QTest::newRow("ö") << 0xf6u << 192 << uint('`');
+        QTest::newRow("ß") << 0xdfu << 219 << uint('[');
+        QTest::newRow("^") << 0xfe52u << 220 << uint('\\');
+        QTest::newRow("´") << 0xfe51u << 221 << uint(']');
+        QTest::newRow("ä") << 0xe4u << 222 << uint('\'');
+        QTest::newRow("<") << 0x3cu << 226 << 0x3cu;
+    }
+    void deutscheTasten() {
+        QFETCH(uint, keysym);
+        QFETCH(int, virtuell);
+        QFETCH(uint, us);
+        QCOMPARE(virtuellerCodeAusKeysym(keysym), virtuell);
+        QCOMPARE(keysymAusVirtuellemCode(virtuell), us);
+        QVERIFY(keysymsAusVirtuellemCode(virtuell).contains(keysym));
+        QCOMPARE(keysymsAusVirtuellemCode(virtuell).first(), us);
+        // No keysym belongs to two codes.
+        for (quint32 k : keysymsAusVirtuellemCode(virtuell))
+            QCOMPARE(virtuellerCodeAusKeysym(k), virtuell);
+    }
+
+    void grosseUmlauteWieKleine() {
+        QCOMPARE(virtuellerCodeAusKeysym(0xd6), 192); // Odiaeresis, Caps Lock on
+        QCOMPARE(virtuellerCodeAusKeysym(0xc4), 222);
+        QCOMPARE(virtuellerCodeAusKeysym(0xdc), 186);
+        QCOMPARE(virtuellerCodeAusKeysym(0xd7), 0); // multiply is no capital
+    }
+
+    // Which keysym of a code the keyboard at hand carries: the unshifted one
+    // first. On a German keyboard = and ` lie shifted on other keys.
+    void keysymAufTastatur_data() {
+        QTest::addColumn<QList<uint>>("unverschoben");
+        QTest::addColumn<QList<uint>>("verschoben");
+        QTest::addColumn<int>("virtuell");
+        QTest::addColumn<uint>("keysym");
+        const QList<uint> usUnten{'`', '=', ';', '[', ']', '\\', '\'', '/', 0x3c};
+        const QList<uint> usOben{'~', '+', ':', '{', '}', '|', '"', '?', 0x3e};
+        const QList<uint> deUnten{0xfe52, 0xfe51, 0xfc, 0xf6, 0xe4, 0x2b, 0x23, 0xdf, 0x3c};
+        const QList<uint> deOben{'`', '=', 0xdc, 0xd6, 0xc4, '*', '\'', '?', 0x3e, '/', 0xfe50};
+        QTest::newRow("US `") << usUnten << usOben << 192 << uint('`');
+        QTest::newRow("deutsch ö") << deUnten << deOben << 192 << 0xf6u;
+        QTest::newRow("US =") << usUnten << usOben << 187 << uint('=');
+        QTest::newRow("deutsch +") << deUnten << deOben << 187 << 0x2bu;
+        QTest::newRow("deutsch #") << deUnten << deOben << 191 << 0x23u;
+        QTest::newRow("deutsch ^") << deUnten << deOben << 220 << 0xfe52u;
+        QTest::newRow("nur verschoben")
+            << QList<uint>{} << QList<uint>{'=', 0x2b} << 187 << uint('=');
+        QTest::newRow("deutsch ´") << deUnten << deOben << 221 << 0xfe51u;
+        QTest::newRow("gar nicht") << QList<uint>{} << QList<uint>{} << 192 << 0u;
+        QTest::newRow("ohne Code") << deUnten << deOben << 0 << 0u;
+    }
+    void keysymAufTastatur() {
+        QFETCH(QList<uint>, unverschoben);
+        QFETCH(QList<uint>, verschoben);
+        QFETCH(int, virtuell);
+        QFETCH(uint, keysym);
+        const auto tastatur = [&](quint32 k, bool nurUnverschoben) {
+            return unverschoben.contains(k) || (!nurUnverschoben && verschoben.contains(k));
+        };
+        QCOMPARE(::keysymAufTastatur(virtuell, tastatur), keysym);
     }
 
     void watcherStartUndStop() {
