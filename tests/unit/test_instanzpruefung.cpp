@@ -2,6 +2,12 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestInstanzpruefung : public QObject {
     Q_OBJECT
 
@@ -61,6 +67,66 @@ private slots:
         LockDateiInstanzpruefung b;
         QVERIFY(!a.andereInstanzLaeuft());
         QVERIFY(b.andereInstanzLaeuft());
+    }
+
+    // Without a private runtime directory (Qt's own fallback under $TMPDIR
+    // refused), the lock goes to the private folder beside the settings,
+    // never to the shared $TMPDIR: a link planted there is not followed, and
+    // another user holding a lock there blocks nothing.
+    void geteilterTempOrdnerWirdNieBenutzt() {
+        QTemporaryDir geteilt;
+        QVERIFY(geteilt.isValid());
+        QFile::setPermissions(geteilt.path(), QFileDevice::Permissions(0x7777));
+        const QByteArray tmpVorher = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(geteilt.path()));
+        qunsetenv("XDG_RUNTIME_DIR");
+        // A file where Qt would make its fallback runtime directory.
+        QFile besetzt(geteilt.path() + "/runtime-" +
+                      QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
+        QVERIFY(besetzt.open(QIODevice::WriteOnly));
+        besetzt.close();
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+
+        const QString opfer = geteilt.path() + "/opfer";
+        QVERIFY(QFile::link(opfer, geteilt.path() + "/tarvo-linkgenerator.lock"));
+        const QString privat = laufzeit->path() + "/konfiguration/TarvoLinkGenerator";
+        {
+            LockDateiInstanzpruefung a(privat);
+            LockDateiInstanzpruefung b(privat);
+            QVERIFY(!a.andereInstanzLaeuft());
+            QVERIFY(b.andereInstanzLaeuft());
+            QVERIFY(!QFile::exists(opfer));
+            QVERIFY(QFile::exists(privat + "/tarvo-linkgenerator.lock"));
+            QCOMPARE(int(QFileInfo(privat).permissions() & 0x0077), 0);
+        }
+
+        // Another user's lock in the shared folder.
+        QVERIFY(QFile::remove(geteilt.path() + "/tarvo-linkgenerator.lock"));
+        const int fremd = ::open(QFile::encodeName(geteilt.path() + "/tarvo-linkgenerator.lock"),
+                                 O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fremd >= 0);
+        QCOMPARE(::flock(fremd, LOCK_EX | LOCK_NB), 0);
+        {
+            LockDateiInstanzpruefung c(privat);
+            QVERIFY(!c.andereInstanzLaeuft());
+        }
+        ::close(fremd);
+        if (tmpVorher.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpVorher);
+    }
+
+    // A link at the lock's place in the runtime directory is not followed.
+    void verweisAlsSperrdatei() {
+        const QString ziel = laufzeit->path() + "/ziel";
+        QVERIFY(QFile::link(ziel, laufzeit->path() + "/tarvo-linkgenerator.lock"));
+        const QString privat = laufzeit->path() + "/konfiguration/TarvoLinkGenerator";
+        LockDateiInstanzpruefung a(privat);
+        LockDateiInstanzpruefung b(privat);
+        QVERIFY(!a.andereInstanzLaeuft());
+        QVERIFY(b.andereInstanzLaeuft());
+        QVERIFY(!QFile::exists(ziel));
     }
 };
 
