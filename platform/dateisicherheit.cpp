@@ -1,24 +1,28 @@
 #include "platform/dateisicherheit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-QString artBeschreibung(mode_t modus) {
+// What lies at a path, for a reason shown to the user.
+QString art(mode_t modus) {
     if (S_ISDIR(modus))
-        return QStringLiteral("ist ein Verzeichnis, keine gewöhnliche Datei");
+        return QStringLiteral("ein Verzeichnis");
     if (S_ISFIFO(modus))
-        return QStringLiteral("ist eine Pipe (FIFO), keine gewöhnliche Datei");
+        return QStringLiteral("eine Pipe (FIFO)");
     if (S_ISCHR(modus) || S_ISBLK(modus))
-        return QStringLiteral("ist eine Gerätedatei, keine gewöhnliche Datei");
+        return QStringLiteral("eine Gerätedatei");
     if (S_ISSOCK(modus))
-        return QStringLiteral("ist ein Socket, keine gewöhnliche Datei");
-    return QStringLiteral("ist keine gewöhnliche Datei");
+        return QStringLiteral("ein Socket");
+    return QStringLiteral("etwas anderes");
 }
 
 } // namespace
@@ -41,21 +45,24 @@ Dateiart dateiartPruefen(const QString& pfad, QString* grund) {
         return Dateiart::Regulaer;
     if (!S_ISLNK(info.st_mode)) {
         if (grund)
-            *grund = artBeschreibung(info.st_mode);
+            *grund =
+                QStringLiteral("Der Pfad ist %1, keine gewöhnliche Datei.").arg(art(info.st_mode));
         return Dateiart::Unbrauchbar;
     }
     // A link is as good as what it leads to; a dangling one would make the
     // first write create a file wherever it points.
     if (::stat(name.constData(), &info) != 0) {
         if (grund)
-            *grund = QStringLiteral("ist ein Verweis, der ins Leere oder im Kreis führt (") +
-                     systemGrund(errno) + u')';
+            *grund = QStringLiteral("Der Pfad ist ein Verweis, der ins Leere oder im Kreis führt "
+                                    "(%1).")
+                         .arg(systemGrund(errno));
         return Dateiart::Unbrauchbar;
     }
     if (S_ISREG(info.st_mode))
         return Dateiart::Regulaer;
     if (grund)
-        *grund = QStringLiteral("ist ein Verweis auf etwas, das ") + artBeschreibung(info.st_mode);
+        *grund = QStringLiteral("Der Pfad ist ein Verweis auf %1, keine gewöhnliche Datei.")
+                     .arg(art(info.st_mode));
     return Dateiart::Unbrauchbar;
 }
 
@@ -95,4 +102,117 @@ void dateiPrivatMachen(const QString& pfad) {
         info.st_uid != ::geteuid() || (info.st_mode & 077) == 0)
         return;
     ::chmod(name.constData(), 0600);
+}
+
+bool dateiLesen(const QString& pfad, QByteArray* inhalt, QString* grund) {
+    inhalt->clear();
+    const int datei =
+        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (datei < 0) {
+        if (errno == ENOENT)
+            return true;
+        if (grund)
+            *grund = systemGrund(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(datei, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(datei);
+        if (grund)
+            *grund = QStringLiteral("Der Pfad ist keine gewöhnliche Datei.");
+        return false;
+    }
+    inhalt->resize(info.st_size);
+    qsizetype gelesen = 0;
+    for (;;) {
+        if (gelesen == inhalt->size())
+            inhalt->resize(gelesen + 65536); // grown meanwhile
+        const ssize_t n = ::read(datei, inhalt->data() + gelesen, inhalt->size() - gelesen);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int fehler = errno;
+            ::close(datei);
+            if (grund)
+                *grund = systemGrund(fehler);
+            return false;
+        }
+        if (n == 0)
+            break;
+        gelesen += n;
+    }
+    ::close(datei);
+    inhalt->resize(gelesen);
+    return true;
+}
+
+bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* grund) {
+    const QFileInfo info(pfad);
+    const QByteArray ziel =
+        QFile::encodeName(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+    struct stat alt {};
+    const bool gab = ::stat(ziel.constData(), &alt) == 0;
+    QByteArray neu = ziel + ".XXXXXX";
+    const int datei = ::mkostemp(neu.data(), O_CLOEXEC);
+    if (datei < 0) {
+        if (grund)
+            *grund = systemGrund(errno);
+        return false;
+    }
+    auto abbrechen = [&](int fehler) {
+        if (datei >= 0)
+            ::close(datei);
+        ::unlink(neu.constData());
+        if (grund)
+            *grund = systemGrund(fehler);
+        return false;
+    };
+    for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
+        const ssize_t n =
+            ::write(datei, inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return abbrechen(errno);
+        geschrieben += n;
+    }
+    if (gab && ::fchmod(datei, alt.st_mode & 07777) != 0)
+        return abbrechen(errno);
+    // QSettings takes a file as unchanged while size and modification time
+    // (in milliseconds) are: the new file must differ from the old one.
+    struct stat jetzt {};
+    auto millisekunden = [](const timespec& t) {
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    if (gab && ::fstat(datei, &jetzt) == 0 &&
+        millisekunden(jetzt.st_mtim) <= millisekunden(alt.st_mtim)) {
+        const qint64 spaeter = millisekunden(alt.st_mtim) + 1;
+        const timespec zeiten[2] = {{0, UTIME_OMIT}, {spaeter / 1000, (spaeter % 1000) * 1000000}};
+        ::futimens(datei, zeiten);
+    }
+    if (::fsync(datei) != 0)
+        return abbrechen(errno);
+    if (::close(datei) != 0) {
+        const int fehler = errno;
+        ::unlink(neu.constData());
+        if (grund)
+            *grund = systemGrund(fehler);
+        return false;
+    }
+    if (::rename(neu.constData(), ziel.constData()) != 0) {
+        const int fehler = errno;
+        ::unlink(neu.constData());
+        if (grund)
+            *grund = systemGrund(fehler);
+        return false;
+    }
+    // The new name on disk as well.
+    const int ordner =
+        ::open(QFile::encodeName(QFileInfo(QFile::decodeName(ziel)).path()).constData(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner >= 0) {
+        ::fsync(ordner);
+        ::close(ordner);
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What lies at the path of a file the program keeps: looked at without
@@ -22,6 +23,20 @@ bool verzeichnisPrivatAnlegen(const QString& pfad, QString* grund = nullptr);
 // Takes away group and other access from a regular file of this user that
 // has any (mode 0600 then); a private file keeps its mode.
 void dateiPrivatMachen(const QString& pfad);
+
+// Reads a regular file (or the file a link leads to) whole; a missing file
+// is empty. Never blocks on anything else at the path. False with the
+// system's reason.
+bool dateiLesen(const QString& pfad, QByteArray* inhalt, QString* grund = nullptr);
+
+// Replaces the file at pfad (the file a link leads to, the link staying) by
+// one that holds inhalt: written beside it, synced to disk and renamed over
+// it, so that a process killed at any moment leaves the old or the new file,
+// and any failure (a full disk included) leaves the old one. The new file
+// keeps the old one's mode (0600 for a new one), and its modification time is
+// later than the old one's even within a millisecond, so that QSettings sees
+// the change. False with the system's reason.
+bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);
 
 // The system's text for an error number.
 QString systemGrund(int fehler);

@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -39,31 +39,17 @@ QString alsText(const QVariant& wert) {
     return wert.toString();
 }
 
-// A file that could not be parsed is still replaced by a good one on writing;
-// only an access error means the value did not reach the disk.
-bool geschrieben(const QSettings& settings) {
-    return settings.status() != QSettings::AccessError;
-}
-
-// Puts the value into the group under the given spelling, as the only
-// spelling of the key; false when exactly this is stored already.
-bool eintragen(QSettings& settings, const QString& abschnitt, const QString& schluessel,
-               const QString& wert) {
+// Whether exactly this value is stored under exactly this spelling, and no
+// other spelling of the key.
+bool gespeichert(QSettings& settings, const QString& abschnitt, const QString& schluessel,
+                 const QString& wert) {
     settings.beginGroup(abschnitt);
     const QStringList gefunden = schreibweisen(settings, schluessel);
-    // The same value under the same spelling is on disk already: every write
-    // replaces the whole file and waits for the disk.
     const bool gleich = gefunden == QStringList{schluessel} &&
                         settings.value(schluessel).typeId() == QMetaType::QString &&
                         alsText(settings.value(schluessel)) == wert;
-    if (!gleich) {
-        // One spelling per key in the file, so that every later read meets this value.
-        for (const QString& andere : gefunden)
-            settings.remove(andere);
-        settings.setValue(schluessel, wert);
-    }
     settings.endGroup();
-    return !gleich;
+    return gleich;
 }
 
 } // namespace
@@ -141,11 +127,18 @@ bool QSettingsSpeicher::vorbereiten(const QString& anwendung, QString* grund) {
 
 QString QSettingsSpeicher::lesen(const QString& anwendung, const QString& abschnitt,
                                  const QString& schluessel) {
-    // Inside a batch its own writes are read back.
-    const auto stapel = stapel_.find(anwendung);
-    QSettings* settings = stapel != stapel_.end() && stapel->second.datei
-                              ? stapel->second.datei.get()
-                              : leseDatei(anwendung);
+    // Inside a batch its own changes are read back, the latest first.
+    if (const auto stapel = stapel_.find(anwendung); stapel != stapel_.end()) {
+        for (auto a = stapel->second.crbegin(); a != stapel->second.crend(); ++a) {
+            if (a->abschnitt != abschnitt)
+                continue;
+            if (a->schluessel.isEmpty())
+                return QString();
+            if (a->schluessel.compare(schluessel, Qt::CaseInsensitive) == 0)
+                return a->wert;
+        }
+    }
+    QSettings* settings = leseDatei(anwendung);
     if (!settings)
         return QString();
     settings->beginGroup(abschnitt);
@@ -162,75 +155,93 @@ QString QSettingsSpeicher::lesen(const QString& anwendung, const QString& abschn
     return wert;
 }
 
-QSettingsSpeicher::Stapel& QSettingsSpeicher::stapelFuer(const QString& anwendung) {
-    auto [eintrag, neu] = stapel_.try_emplace(anwendung);
-    if (neu) {
-        QString grund;
-        if (vorbereiten(anwendung, &grund)) {
-            leser_.erase(anwendung);
-            eintrag->second.datei = datei(anwendung);
-        } else {
-            fehlschlag(anwendung, grund);
-        }
-    }
-    return eintrag->second;
-}
-
-bool QSettingsSpeicher::synchronisieren(const QString& anwendung, QSettings& settings) {
-    // sync() replaces the file atomically; the values are on disk when it returns.
-    settings.sync();
-    if (geschrieben(settings))
-        return true;
-    fehlschlag(anwendung);
-    return false;
-}
-
-bool QSettingsSpeicher::schreiben(const QString& anwendung, const QString& abschnitt,
-                                  const QString& schluessel, const QString& wert) {
-    if (stapelTiefe_ > 0) {
-        Stapel& stapel = stapelFuer(anwendung);
-        if (!stapel.datei)
-            return false;
-        if (eintragen(*stapel.datei, abschnitt, schluessel, wert))
-            stapel.geaendert = true;
-        return true;
-    }
+bool QSettingsSpeicher::anwenden(const QString& anwendung, const QList<Aenderung>& aenderungen) {
     QString grund;
     if (!vorbereiten(anwendung, &grund)) {
         fehlschlag(anwendung, grund);
         return false;
     }
+    // Every replacement rewrites the whole file and waits for the disk: none
+    // for values that are stored already. Made while the reader lives, the
+    // QSettings shares its parsed file; made anew, it reads again what
+    // another process changed.
+    leseDatei(anwendung);
+    bool neu = false;
+    {
+        const auto settings = datei(anwendung);
+        for (const Aenderung& a : aenderungen) {
+            neu = neu || (a.schluessel.isEmpty()
+                              ? settings->childGroups().contains(a.abschnitt)
+                              : !gespeichert(*settings, a.abschnitt, a.schluessel, a.wert));
+        }
+    }
+    if (!neu)
+        return true;
+
+    const QString pfad = dateiPfad(anwendung);
+    QLockFile sperre(pfad + QStringLiteral(".lock"));
+    if (!sperre.tryLock(10000)) {
+        const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).path());
+        if (sperre.error() == QLockFile::LockFailedError)
+            grund = QStringLiteral("Ein anderes Programm hält die Sperrdatei %1.lock.").arg(pfad);
+        else if (::access(ordner.constData(), W_OK) != 0)
+            grund = systemGrund(errno);
+        else
+            grund = QStringLiteral("Die Sperrdatei %1.lock lässt sich nicht anlegen.").arg(pfad);
+        fehlschlag(anwendung, grund);
+        return false;
+    }
+    QByteArray text;
+    if (!dateiLesen(pfad, &text, &grund)) {
+        fehlschlag(anwendung, grund);
+        return false;
+    }
+    const QByteArray neuerText = Inidatei::aendern(text, aenderungen);
+    const bool geloescht = std::any_of(aenderungen.cbegin(), aenderungen.cend(),
+                                       [](const Aenderung& a) { return a.schluessel.isEmpty(); });
+    // A file left without any key is removed, so that a cleaned store holds nothing.
+    if (geloescht && Inidatei::ohneSchluessel(neuerText)) {
+        if (::unlink(QFile::encodeName(pfad).constData()) != 0) {
+            fehlschlag(anwendung, systemGrund(errno));
+            return false;
+        }
+    } else if (!dateiErsetzen(pfad, neuerText, &grund)) {
+        fehlschlag(anwendung, grund);
+        return false;
+    }
+    // The next read parses the new file.
     leser_.erase(anwendung);
-    const auto settings = datei(anwendung);
-    if (!eintragen(*settings, abschnitt, schluessel, wert))
-        return geschrieben(*settings);
-    return synchronisieren(anwendung, *settings);
+    return true;
+}
+
+bool QSettingsSpeicher::schreiben(const QString& anwendung, const QString& abschnitt,
+                                  const QString& schluessel, const QString& wert) {
+    if (stapelTiefe_ > 0) {
+        stapel_[anwendung].append({abschnitt, schluessel, wert});
+        return true;
+    }
+    return anwenden(anwendung, {{abschnitt, schluessel, wert}});
 }
 
 bool QSettingsSpeicher::abschnittLoeschen(const QString& anwendung, const QString& abschnitt) {
     // Nothing there is nothing to delete; an unusable path is left alone.
     if (dateiartPruefen(dateiPfad(anwendung)) != Dateiart::Regulaer)
         return false;
+    privatPruefen(anwendung);
+    leseDatei(anwendung);
+    bool vorhanden = datei(anwendung)->childGroups().contains(abschnitt);
     if (stapelTiefe_ > 0) {
-        Stapel& stapel = stapelFuer(anwendung);
-        if (!stapel.datei || !stapel.datei->childGroups().contains(abschnitt))
+        QList<Aenderung>& stapel = stapel_[anwendung];
+        for (const Aenderung& a : std::as_const(stapel)) {
+            if (a.abschnitt == abschnitt)
+                vorhanden = !a.schluessel.isEmpty();
+        }
+        if (!vorhanden)
             return false;
-        stapel.datei->remove(abschnitt);
-        stapel.geaendert = stapel.geloescht = true;
+        stapel.append({abschnitt, QString(), QString()});
         return true;
     }
-    leser_.erase(anwendung);
-    privatPruefen(anwendung);
-    const auto settings = datei(anwendung);
-    if (!settings->childGroups().contains(abschnitt))
-        return false;
-    settings->remove(abschnitt);
-    if (!synchronisieren(anwendung, *settings))
-        return false;
-    // A file left without any key is removed, so that a cleaned store holds nothing.
-    if (settings->allKeys().isEmpty())
-        QFile::remove(settings->fileName());
-    return true;
+    return vorhanden && anwenden(anwendung, {{abschnitt, QString(), QString()}});
 }
 
 void QSettingsSpeicher::stapelBeginnen() {
@@ -240,74 +251,22 @@ void QSettingsSpeicher::stapelBeginnen() {
 bool QSettingsSpeicher::stapelBeenden() {
     if (stapelTiefe_ == 0 || --stapelTiefe_ > 0)
         return true;
-    bool alle = true;
     const auto stapel = std::move(stapel_);
     stapel_.clear();
-    for (const auto& [anwendung, eintrag] : stapel) {
-        if (!eintrag.datei) {
+    bool alle = true;
+    for (const auto& [anwendung, aenderungen] : stapel) {
+        if (!aenderungen.isEmpty() && !anwenden(anwendung, aenderungen))
             alle = false;
-            continue;
-        }
-        if (!eintrag.geaendert)
-            continue;
-        if (!synchronisieren(anwendung, *eintrag.datei)) {
-            alle = false;
-            continue;
-        }
-        if (eintrag.geloescht && eintrag.datei->allKeys().isEmpty())
-            QFile::remove(eintrag.datei->fileName());
     }
     return alle;
 }
 
-void QSettingsSpeicher::fehlschlag(const QString& anwendung, QString grund) {
+void QSettingsSpeicher::fehlschlag(const QString& anwendung, const QString& grund) {
     const QString pfad = dateiPfad(anwendung);
-    if (gemeldet_) {
-        qCWarning(tarvoLog).noquote() << "Einstellungen weiterhin nicht gespeichert:" << pfad;
-        return;
-    }
-    gemeldet_ = true;
-    if (grund.isEmpty())
-        grund = fehlerGrund(anwendung);
     qCWarning(tarvoLog).noquote() << "Einstellungen nicht gespeichert:" << pfad << "-" << grund;
+    if (gemeldet_)
+        return;
+    gemeldet_ = true;
     if (schreibfehler_)
         schreibfehler_(pfad, grund);
-}
-
-QString QSettingsSpeicher::fehlerGrund(const QString& anwendung) const {
-    // QSettings only says that it failed: its steps are gone through once more
-    // to find the system's reason.
-    const QString pfad = dateiPfad(anwendung);
-    const QString ordner = QFileInfo(pfad).path();
-    QString grund;
-    if (dateiartPruefen(pfad, &grund) == Dateiart::Unbrauchbar ||
-        !verzeichnisPrivatAnlegen(ordner, &grund))
-        return grund;
-    if (::access(QFile::encodeName(ordner).constData(), W_OK) != 0)
-        return systemGrund(errno);
-    if (QFile::exists(pfad) && ::access(QFile::encodeName(pfad).constData(), W_OK) != 0)
-        return systemGrund(errno);
-    QLockFile sperre(pfad + QStringLiteral(".lock"));
-    if (!sperre.tryLock(0)) {
-        if (sperre.error() == QLockFile::LockFailedError)
-            return QStringLiteral("Die Sperrdatei %1.lock hält ein anderes Programm.").arg(pfad);
-        return QStringLiteral("Die Sperrdatei %1.lock lässt sich nicht anlegen.").arg(pfad);
-    }
-    sperre.unlock();
-    // The new file is written beside the old one: as much as the old one
-    // holds, and some more, must fit.
-    QSaveFile probe(pfad);
-    if (!probe.open(QIODevice::WriteOnly))
-        return probe.errorString();
-    const QByteArray block(64 * 1024, '\n');
-    const qint64 groesse = QFileInfo(pfad).size() + block.size();
-    bool ok = true;
-    for (qint64 n = 0; ok && n < groesse; n += block.size())
-        ok = probe.write(block) == block.size();
-    ok = ok && probe.flush();
-    const QString fehler = probe.errorString();
-    probe.cancelWriting();
-    if (!ok)
-        return fehler;
-    return QStringLiteral("Der Grund ist unbekannt.");
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/einstellungsspeicher.h"
+#include "platform/inidatei.h"
 
+#include <QList>
 #include <QSettings>
 
 #include <functional>
@@ -11,6 +13,8 @@
 
 // The store on QSettings: one INI file per application,
 // <config dir>/<application>/<application>.conf, each section a group.
+// QSettings reads it; writes change its bytes (Inidatei) and replace it
+// whole, atomically, under QSettings' lock file.
 //
 // The file holds personal data (the address history): its folder is made
 // 0700, the file 0600, and an existing file that others may read is narrowed
@@ -41,37 +45,34 @@ public:
     void setSchreibfehlerBehandlung(Schreibfehler behandlung);
 
 private:
-    // The writes of a batch to one file, on one QSettings that is synced
-    // when the batch ends. No file when the path cannot be written.
-    struct Stapel {
-        std::unique_ptr<QSettings> datei;
-        bool geaendert = false;
-        bool geloescht = false;
-    };
+    using Aenderung = Inidatei::Aenderung;
 
-    // A fresh QSettings for every write or batch: it sees what other
-    // processes wrote since, and its status (which QSettings never resets)
-    // speaks of this operation alone. Qt keeps the parsed file cached while
-    // it is unchanged.
+    // A fresh QSettings for every write or batch: made, it reads the file
+    // again if another process changed it, and its status (which QSettings
+    // never resets) speaks of this operation alone.
     std::unique_ptr<QSettings> datei(const QString& anwendung) const;
 
-    // Reads go through one QSettings per application, made anew after every
-    // write or deletion of this store, so that start-up's many reads do not
-    // each set up a QSettings. Null when the path is unusable.
+    // Reads go through one QSettings per application that lives as long as
+    // the store. Qt shares one parsed copy of a file between the QSettings
+    // that have it open, so the reader sees every write of this store, and a
+    // large file is parsed once, not at every write. Null when the path is
+    // unusable.
     QSettings* leseDatei(const QString& anwendung);
 
     // Makes the folder and, when missing, the file, both private; false with
     // the reason when the path cannot take a write.
     bool vorbereiten(const QString& anwendung, QString* grund);
     void privatPruefen(const QString& anwendung);
-    Stapel& stapelFuer(const QString& anwendung);
-    bool synchronisieren(const QString& anwendung, QSettings& settings);
-    void fehlschlag(const QString& anwendung, QString grund = QString());
-    QString fehlerGrund(const QString& anwendung) const;
+    // Puts the changes into the file with one replacement, unless each is
+    // there already; under QSettings' lock, so that a QSettings of another
+    // process never writes at the same time.
+    bool anwenden(const QString& anwendung, const QList<Aenderung>& aenderungen);
+    void fehlschlag(const QString& anwendung, const QString& grund);
 
     QString verzeichnis_;
     std::map<QString, std::unique_ptr<QSettings>> leser_;
-    std::map<QString, Stapel> stapel_;
+    // The changes of the open batch, per application, in order.
+    std::map<QString, QList<Aenderung>> stapel_;
     int stapelTiefe_ = 0;
     std::set<QString> geprueft_;
     Schreibfehler schreibfehler_;

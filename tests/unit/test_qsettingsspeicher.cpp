@@ -211,9 +211,8 @@ private slots:
         QVERIFY(s.schreiben(app, sec, "onTop", "Wahr"));
         QVERIFY(S_ISLNK(lstatVon(pfad).st_mode));
         QCOMPARE(QSettingsSpeicher(dir->path()).lesen(app, sec, "onTop"), QString("Wahr"));
-        QFile zielDatei(ziel);
-        QVERIFY(zielDatei.open(QIODevice::ReadOnly));
-        QVERIFY(zielDatei.readAll().contains("onTop=Wahr"));
+        QSettings zielDatei(ziel, QSettings::IniFormat);
+        QCOMPARE(zielDatei.value("Startup/onTop").toString(), QString("Wahr"));
 
         for (const QString& wohin : {dir->path() + "/fehlt/tarvo.conf", pfad}) {
             QVERIFY(QFile::remove(pfad));
