@@ -9,7 +9,7 @@ packages=(
   libxkbcommon-dev libgl-dev libvulkan-dev
   libxcb1-dev libxcb-keysyms1-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
-  xvfb openbox xdotool xclip x11-utils trayer imagemagick
+  xvfb openbox xdotool xclip x11-utils trayer imagemagick strace
   clang-14 libclang-rt-14-dev llvm-14
 )
 

@@ -33,7 +33,9 @@ for signal in TERM HUP INT; do
     adresse="www.${signal,,}.example.org"
     e2e_start_app
     behalten "$adresse"
+    # Twice, as a service manager and a closing terminal may send it.
     kill "-$signal" "$_E2E_APP_PID"
+    kill "-$signal" "$_E2E_APP_PID" 2>/dev/null || true
     e2e_wait_app_exit
     e2e_assert_eq "$_E2E_APP_RC" 0 "exit status after SIG$signal"
     gesichert "$adresse"
