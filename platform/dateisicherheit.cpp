@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <cerrno>
@@ -148,24 +149,33 @@ bool dateiLesen(const QString& pfad, QByteArray* inhalt, QString* grund) {
 
 bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* grund) {
     const QFileInfo info(pfad);
-    const QByteArray ziel =
-        QFile::encodeName(info.exists() ? info.canonicalFilePath() : info.absoluteFilePath());
+    const QString zielName = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QByteArray ziel = QFile::encodeName(zielName);
+    const QByteArray ordner = QFile::encodeName(QFileInfo(zielName).path());
     struct stat alt {};
     const bool gab = ::stat(ziel.constData(), &alt) == 0;
-    QByteArray neu = ziel + ".XXXXXX";
-    const int datei = ::mkostemp(neu.data(), O_CLOEXEC);
+    auto fehler = [grund](int nummer) {
+        if (grund)
+            *grund = systemGrund(nummer);
+        return false;
+    };
+
+    // Without a name until it is whole, so that a process killed meanwhile
+    // leaves nothing behind; a file system without unnamed files gets a
+    // named one.
+    QByteArray neu;
+    int datei = ::open(ordner.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (datei < 0) {
-        if (grund)
-            *grund = systemGrund(errno);
-        return false;
+        neu = ziel + ".XXXXXX";
+        datei = ::mkostemp(neu.data(), O_CLOEXEC);
+        if (datei < 0)
+            return fehler(errno);
     }
-    auto abbrechen = [&](int fehler) {
-        if (datei >= 0)
-            ::close(datei);
-        ::unlink(neu.constData());
-        if (grund)
-            *grund = systemGrund(fehler);
-        return false;
+    auto abbrechen = [&](int nummer) {
+        ::close(datei);
+        if (!neu.isEmpty())
+            ::unlink(neu.constData());
+        return fehler(nummer);
     };
     for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
         const ssize_t n =
@@ -192,27 +202,36 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* grund
     }
     if (::fsync(datei) != 0)
         return abbrechen(errno);
+    if (neu.isEmpty()) {
+        // A name beside the old file; the rename then replaces the old one.
+        const QByteArray eigenes = "/proc/self/fd/" + QByteArray::number(datei);
+        for (int versuch = 0;; ++versuch) {
+            const QByteArray name =
+                ziel + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            if (::linkat(AT_FDCWD, eigenes.constData(), AT_FDCWD, name.constData(),
+                         AT_SYMLINK_FOLLOW) == 0) {
+                neu = name;
+                break;
+            }
+            if (errno != EEXIST || versuch == 10)
+                return abbrechen(errno);
+        }
+    }
     if (::close(datei) != 0) {
-        const int fehler = errno;
+        const int nummer = errno;
         ::unlink(neu.constData());
-        if (grund)
-            *grund = systemGrund(fehler);
-        return false;
+        return fehler(nummer);
     }
     if (::rename(neu.constData(), ziel.constData()) != 0) {
-        const int fehler = errno;
+        const int nummer = errno;
         ::unlink(neu.constData());
-        if (grund)
-            *grund = systemGrund(fehler);
-        return false;
+        return fehler(nummer);
     }
     // The new name on disk as well.
-    const int ordner =
-        ::open(QFile::encodeName(QFileInfo(QFile::decodeName(ziel)).path()).constData(),
-               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ordner >= 0) {
-        ::fsync(ordner);
-        ::close(ordner);
+    const int verzeichnis = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (verzeichnis >= 0) {
+        ::fsync(verzeichnis);
+        ::close(verzeichnis);
     }
     return true;
 }

@@ -147,8 +147,11 @@ void wertSchreiben(QByteArray& aus, const QString& wert) {
     };
     for (qsizetype i = 0; i < wert.size(); ++i) {
         const ushort c = wert[i].unicode();
-        // After \x the reader takes every hex digit that follows.
-        const bool schutz = c < 0x20 || c == '"' || c == '\\' || (nachHexEscape && hexZiffer(c));
+        // After \x the reader takes every hex digit that follows. U+FEFF at
+        // the start of a run of UTF-8 would be read as a byte order mark and
+        // dropped.
+        const bool schutz =
+            c < 0x20 || c == '"' || c == '\\' || c == 0xFEFF || (nachHexEscape && hexZiffer(c));
         if (!schutz) {
             nachHexEscape = false;
             continue;
@@ -289,7 +292,8 @@ QByteArray aendern(const QByteArray& vorher, const QList<Aenderung>& aenderungen
     }
 
     // A quote that never closes takes in whatever follows it; closed, the
-    // damaged last line reads as before.
+    // damaged last line reads as before. A lone backslash at the very end,
+    // which the reader passes over, would take the closing quote.
     QByteArray text = vorher;
     bool offen = false;
     zerlegen(text, &offen);
@@ -297,7 +301,9 @@ QByteArray aendern(const QByteArray& vorher, const QList<Aenderung>& aenderungen
         qsizetype backslashes = 0;
         while (backslashes < text.size() && text[text.size() - 1 - backslashes] == '\\')
             ++backslashes;
-        text += backslashes % 2 == 1 ? " \"" : "\"";
+        if (backslashes % 2 == 1)
+            text.chop(1);
+        text += '"';
     }
     const QList<Stueck> stuecke = zerlegen(text);
     // The new lines of a section that stays go after the last line of its

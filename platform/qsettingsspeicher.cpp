@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -108,21 +107,8 @@ bool QSettingsSpeicher::vorbereiten(const QString& anwendung, QString* grund) {
     case Dateiart::Fehlt:
         break;
     }
-    if (!verzeichnisPrivatAnlegen(QFileInfo(pfad).path(), grund))
-        return false;
-    // Made here, empty and 0600: QSettings replaces an existing file keeping
-    // its mode, but makes a new one readable by everyone.
-    const int neu = ::open(QFile::encodeName(pfad).constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (neu >= 0) {
-        ::close(neu);
-        return true;
-    }
-    if (errno == EEXIST)
-        return dateiartPruefen(pfad, grund) == Dateiart::Regulaer;
-    if (grund)
-        *grund = systemGrund(errno);
-    return false;
+    // The file itself is made 0600 when it is first written.
+    return verzeichnisPrivatAnlegen(QFileInfo(pfad).path(), grund);
 }
 
 QString QSettingsSpeicher::lesen(const QString& anwendung, const QString& abschnitt,

@@ -59,8 +59,8 @@ private:
     // unusable.
     QSettings* leseDatei(const QString& anwendung);
 
-    // Makes the folder and, when missing, the file, both private; false with
-    // the reason when the path cannot take a write.
+    // Makes the folder (private) when missing; false with the reason when the
+    // path cannot take a write.
     bool vorbereiten(const QString& anwendung, QString* grund);
     void privatPruefen(const QString& anwendung);
     // Puts the changes into the file with one replacement, unless each is

@@ -60,6 +60,8 @@ private slots:
                                                                  "0f\x1f"
                                                                  "9");
         QTest::newRow("Nullzeichen") << QString("a") + QChar(0) + "b";
+        QTest::newRow("Byte-Order-Mark nach Steuerzeichen")
+            << QString("\x01") + QChar(0xFEFF) + "x" + QChar(0xFEFF);
         QTest::newRow("Abschnittskopf im Wert") << "[Startup]";
         QTest::newRow("Kommentar am Anfang") << ";nicht";
         QTest::newRow("lang") << QString(40000, u'x') + "ä";
