@@ -64,7 +64,7 @@ fenster() {
 vorbereiten() {  # CASE
     rm -rf "$(dirname "$E2E_SETTINGS_FILE")"
     if [ "$1" != erster ]; then
-        mkdir -p -m 700 "$(dirname "$E2E_SETTINGS_FILE")"
+        mkdir -m 700 "$(dirname "$E2E_SETTINGS_FILE")"
         cp "$E2E_TMP/$1.conf" "$E2E_SETTINGS_FILE"
         chmod 600 "$E2E_SETTINGS_FILE"
     fi
