@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What writing the settings costs: how often a run replaces the settings file
 # (and syncs it to disk), and how long the end of a run takes from Alt+F4 to
 # the end of the process, which is mostly the exit save. Three files: none

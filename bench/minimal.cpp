@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Widgets program, what the program's own start-up time and
 // memory are compared with: a window with one line of text, shown at the size
 // its text needs, as the classic first Qt program does. Like every window of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the core benchmarks, then prints the time per call of each case.
 #   bench/run.sh                      every case
 #   bench/run.sh codeErzeugen:Bild    one case (any bench_core arguments work)

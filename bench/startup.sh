@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time to the mapped window and resident memory after start-up, of
 # the program and of a minimal Qt Widgets program (bench/minimal.cpp, and its
 # empty-window variant for reference), measured in one run on a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The watcher's latency over a real X server (another program copies an
 # address; time until the markup is on the clipboard, median of 50) and the
 # program's CPU time while it sits idle for 10 seconds.

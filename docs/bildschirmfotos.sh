@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the main window and the options dialog on
 # a private X server: docs/hauptfenster.png and docs/optionen.png.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input flow of the main window: change handling of both boxes, publishing
 // to the clipboard, copy-and-clear, the history, clipboard import and drops.
 #include "mainwindow/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window modes of the main window: the two layouts with their caption rule,
 // always on top, placement, moving by the free areas, right-click quit, and the
 // help and About boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // System integration of the main window: the notification-area icon, the
 // taskbar button, the display mode, the clipboard watcher and the hotkey.
 #include "mainwindow/form1.h"

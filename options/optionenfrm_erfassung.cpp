@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two small editors of the dialog: the alt-text default list and the
 // capture of a new hotkey.
 

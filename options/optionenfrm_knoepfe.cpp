@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons that act on the settings as a whole: OK, Abbrechen, Übernehmen,
 // Standardwerte and Reinige Registry, with the apply step they share.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and installs it on a clean Debian 12 made with
 # debootstrap (minbase), with nothing but what the package declares, then
 # starts the installed program on an Xvfb inside it and waits for its window.

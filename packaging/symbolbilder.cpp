@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as PNG files of the sizes given, for the icon
 // theme: symbolbilder <directory> <size>...  -> <directory>/<size>.png
 #include "system/programmsymbol.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display: starts the program on a private Xvfb with openbox, puts
 # one address through it by typing and one through the clipboard, prints the
 # markup it produced and saves a screenshot of its window.

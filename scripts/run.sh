@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts the program. Without a display
 # it shows the program at work on a private X server instead.
 set -euo pipefail

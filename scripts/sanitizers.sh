@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the unit and widget tests with AddressSanitizer (with LeakSanitizer)
 # and UndefinedBehaviorSanitizer into build-asan/ and runs them through CTest.
 # Any report fails the run. The end-to-end tests and their tools are not built.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # End-to-end harness: drives the real program on a private Xvfb display with
 # openbox as window manager, the way a user would (keyboard through XTEST, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the end-to-end harness itself, not the program: every helper is run
 # against the program named by TARVO_BIN (any Qt build that shows a window
 # titled "Tarvo Linkgenerator 2.1" will do, even an empty one), and nested

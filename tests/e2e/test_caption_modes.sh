@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The four caption modes in both layouts: client sizes, the window manager's
 # frame present or not, "X" in view only in the small layout without caption,
 # and the outer corner staying put when the frame comes and goes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alt+A ("Aus Zwischenablage") takes the address that is on the clipboard and
 # replaces it there by the address's link markup.
 # shellcheck source-path=SCRIPTDIR source=harness.sh

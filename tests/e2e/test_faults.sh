@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Faults around the program: a settings file replaced by random bytes, by an
 # empty file or by a directory, settings nobody may read, a read-only
 # settings directory, a clipboard owner that never answers and the X server

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An address committed with Return is kept in the history, survives a normal
 # close and restart, and can be picked again from the input box's drop-down.
 # shellcheck source-path=SCRIPTDIR source=harness.sh

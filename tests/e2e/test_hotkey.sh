@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The system-wide hotkey Alt+F8 converts the clipboard's address from any
 # focused window, also with NumLock on; a combination another client holds
 # leaves the program running without it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fifty runs of a scripted session (start, a link standard chosen in the menu,
 # an address typed and kept), each ended either cleanly with Alt+F4 or by
 # SIGKILL at a random moment. Every start after a clean end shows no crash

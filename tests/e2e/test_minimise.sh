@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window manager offers to minimise the window. Without tray icon and
 # taskbar button (display mode 0) nothing could bring it back, so it comes
 # back at once; in mode 1 a left click on the tray icon brings it back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The options dialog in the real program: "Im Systemtray anzeigen" applied
 # with Übernehmen puts the icon in the tray and reopens the dialog; Ctrl+Alt+K
 # captured as the new hotkey converts the clipboard from another program;

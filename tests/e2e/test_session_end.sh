@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The session ends without anyone closing the window: SIGTERM (a logout
 # without session manager, systemctl --user stop), SIGHUP (the terminal
 # closed), SIGINT (Ctrl+C), each also while a dialog is open, and finally

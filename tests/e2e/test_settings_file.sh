@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings file as personal data and as something the program must never
 # be stopped or misled by: folder 0700 and file 0600; an existing file others
 # may read is narrowed; a FIFO, a link to a device or a link leading nowhere

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The link standards editor in the real program: a third standard typed into
 # the dialog and confirmed with OK, chosen from the menu, shapes the markup of
 # the next address; Escape leaves the dialog without storing anything.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and shut-down as a user meets them: the first start, the crash box
 # after a kill (No keeps the settings, Yes makes a first start), the box of a
 # second instance (which ends without a window, a third one silently) and the

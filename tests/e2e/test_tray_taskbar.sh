@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Display modes: taskbar entry in mode 2 only; in mode 1 the icon sits in the
 # tray and a click on it brings the window back in front, not topmost with
 # onTop off.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Typing an address into the input box puts its link markup on the clipboard
 # at once, without any further key.
 # shellcheck source-path=SCRIPTDIR source=harness.sh

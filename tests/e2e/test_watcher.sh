@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Watching the clipboard: addresses copied by other programs are converted,
 # the program's own output never again, other copies (no address, an image,
 # 5 MB of text) change nothing and leave the program responsive.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Placement at the stored outer corner (negative too; not off every screen),
 # dragging by a free area with and without caption, saving the position at
 # exit, right-click quit and always on top.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // codeErzeugen and normieren with arbitrary address, link text, templates and
 // rules: the same markup as the plain implementation, never longer than the
 // markup limit, and normalised addresses that stay accepted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file changed on its bytes: an arbitrary file, a few values set
 // and sections removed. QSettings must read every value set exactly, nothing
 // of a removed section, and every other key as before.

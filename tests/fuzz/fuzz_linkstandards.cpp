@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Link standard records: arbitrary stored text in the six slots, the record
 // form written and read back, and the remembered standard.
 

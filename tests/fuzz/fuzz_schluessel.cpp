@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key of the settings key table read from arbitrary stored text: the
 // key's default or a value within its range, a stable write and read back, and
 // key names that meet whatever their letter case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // smileyErzeugen with arbitrary input, image syntax, base URL and extension.
 
 #include "core/codeerzeugen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text list helpers: zerlegen, ersetzen, ersetzenBegrenzt and the list
 // searches, each against the plain implementation and against the properties
 // that the settings and the markup generation rely on.

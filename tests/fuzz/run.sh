@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets into build-fuzz/ with clang, replays every checked-in
 # input of tests/fuzz/korpus/, then fuzzes each target for SECONDS (default 600),
 # one after the other. New inputs go to build-fuzz/korpus/<target>, findings to

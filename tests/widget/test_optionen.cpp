@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakes/meldungenfake.h"
 #include "fakes/speicherfake.h"
 #include "options/optionenfrm.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another Qt program on the same X server: copies an address, then waits until
 // its clipboard tells it of the markup the watching program made of it (so the
 // program's ownership is seen as new by Qt). Prints one latency in

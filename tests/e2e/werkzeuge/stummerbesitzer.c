@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Takes the CLIPBOARD selection and never answers a request for its content,
  * as a hung program would. Prints "bereit" once it owns the selection. */
 #include <stdio.h>

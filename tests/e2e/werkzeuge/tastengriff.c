@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Holds Alt+F8 on the root window, as another program holding the
  * combination would, until it is ended. Prints "bereit" once it holds it. */
 #include <signal.h>
