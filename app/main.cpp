@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow/blinkpause.h"
 #include "mainwindow/form1.h"
+#include "platform/beendigungssignale.h"
 #include "platform/befehlskanal.h"
 #include "platform/dienste.h"
 #include "platform/hotkeyverbund.h"
@@ -14,18 +15,33 @@
 #include "settings/ablaeufe.h"
 #include "settings/globalevariablen.h"
 #include "settings/menuebefehle.h"
+#include "settings/schluesseltabelle.h"
 #include "system/befehlszeile.h"
 #include "system/fernbefehle.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
+
+// The sequences of the running program, for the exit handler: set once the
+// start-up is done, cleared before they are destroyed.
+Ablaeufe* laufendeAblaeufe = nullptr;
+
+// Qt ends the process with exit() when the X connection breaks (the end of an
+// X session without session manager); no window event runs then.
+void beimProzessende() {
+    if (laufendeAblaeufe)
+        laufendeAblaeufe->notSichern();
+}
 
 QStringList argumente(int argc, char* argv[]) {
     QStringList liste;
@@ -36,7 +52,7 @@ QStringList argumente(int argc, char* argv[]) {
 
 // The exit code when this start ends with its command line: help, version, a
 // wrong call, or a command the running instance has taken (or refused).
-std::optional<int> aufrufBehandeln(const Aufruf& aufruf, Instanzpruefung& instanz) {
+std::optional<int> aufrufBehandeln(const Aufruf& aufruf, LockDateiInstanzpruefung& instanz) {
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
         std::fputs(befehlszeilenHilfe().toLocal8Bit(), stdout);
@@ -72,7 +88,10 @@ int main(int argc, char* argv[]) {
     // anything of the user interface starts: such a call needs no display and
     // costs no start-up. Without a running instance this start holds the lock
     // and carries the command out itself once it is up.
-    LockDateiInstanzpruefung instanz;
+    QSettingsSpeicher speicher;
+    // Where the runtime directory is not private, the lock goes beside the
+    // settings, in their private folder.
+    LockDateiInstanzpruefung instanz(QFileInfo(speicher.dateiPfad(Ablage::anwendung)).path());
     Aufruf aufruf = aufrufLesen(argumente(argc, argv));
     // Qt's own options (-platform, -style, ...) are known only once
     // QApplication has taken them out of the arguments.
@@ -98,7 +117,6 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTexte);
     BlinkPause blinkPause;
 
-    QSettingsSpeicher speicher;
     QtMeldungen meldungen;
     X11Fensterverwaltung fensterverwaltung;
     X11Hotkey x11Hotkey;
@@ -108,8 +126,14 @@ int main(int argc, char* argv[]) {
     GlobaleVariablen variablen;
     Form1 fenster(variablen, dienste);
     Ablaeufe ablaeufe(fenster, variablen, dienste);
+    speicher.setSchreibfehlerBehandlung([&ablaeufe](const QString& datei, const QString& grund) {
+        ablaeufe.schreibfehlerMelden(datei, grund);
+    });
     // After "&Reinige Registry" the program ends without the exit save.
-    Menuebefehle befehle(fenster, variablen, dienste, [] { QCoreApplication::exit(0); });
+    Menuebefehle befehle(fenster, variablen, dienste, [&ablaeufe] {
+        ablaeufe.ohneSichernBeenden();
+        QCoreApplication::exit(0);
+    });
 
     if (!ablaeufe.formLoad())
         return 0;
@@ -121,12 +145,31 @@ int main(int argc, char* argv[]) {
     QMetaObject::invokeMethod(
         &app,
         [&] {
-            fernbefehle.starten(befehlsSocketPfad());
+            fernbefehle.starten(befehlsSocketPfad(instanz.verzeichnis()));
             portalHotkey.starten();
             // The command this start was called with, no instance having run.
             if (aufruf.befehl != Fernbefehl::Keiner)
                 befehle.fernbefehlAusfuehren(aufruf.befehl);
         },
         Qt::QueuedConnection);
-    return app.exec();
+
+    // From here on every end of the session saves the run. Before, a signal
+    // ends the program at once, as it always did: the settings have not all
+    // been read yet.
+    Beendigungssignale signale;
+    QObject::connect(&signale, &Beendigungssignale::empfangen, &fenster, [&ablaeufe] {
+        ablaeufe.geordnetBeenden();
+        // Also ends the event loops of open dialogs and boxes.
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenster,
+                     [&ablaeufe](QSessionManager&) { ablaeufe.sitzungSichern(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &fenster,
+                     [&ablaeufe] { ablaeufe.geordnetBeenden(); });
+    laufendeAblaeufe = &ablaeufe;
+    std::atexit(beimProzessende);
+
+    const int ergebnis = app.exec();
+    laufendeAblaeufe = nullptr;
+    return ergebnis;
 }

@@ -83,10 +83,14 @@ public:
     // The always-on-top rule: topmost while onTop and vordergrundErlaubt hold;
     // not topmost while a dialog is open.
     void vordergrund();
-    // Places the outer top-left corner at the stored position.
+    // Places the outer top-left corner at the stored position, or where a
+    // first start puts it when the window would not be seen there.
     void startPlatzieren(int x, int y);
     // The outer top-left corner on the screen, in pixels.
     QPoint position() const;
+    // The outer top-left corner as of the window's last move, kept in memory:
+    // read without asking the window system.
+    QPoint letztePosition() const { return letztePosition_; }
 
     // The help box (Command6, "&Hilfe") and the About box ("&Info").
     void hilfeZeigen();
@@ -108,7 +112,8 @@ public:
     void ueberwachungBeenden();
     // The menu item "Zwischenablage überwachen": toggles by its check mark.
     void zwischenablageUeberwachenUmschalten();
-    // Left click on the tray icon: the window in front of all others.
+    // Left click on the tray icon: the window in front of all others, out of
+    // the minimised state too.
     void wiederherstellen();
 
     WatchClipboardM& watcher() { return watcher_; }
@@ -119,6 +124,7 @@ public:
     void setSchliessenBehandlung(std::function<void()> behandlung);
     // Runs the close handling unless it ran already; returns whether it ran now.
     bool schliessenBehandlungAusfuehren();
+    bool schliessenBehandlungGelaufen() const { return geschlossen_; }
 
 signals:
     void optionenGewaehlt();
@@ -150,6 +156,8 @@ private:
     void menueZeigen();
     bool mauszeigerEreignis(QEvent* event);
     void layoutAnwenden(bool klein);
+    // A minimised window that nothing could bring back is restored at once.
+    void minimierungPruefen();
     // Names for screen readers, set once the window has been painted: the
     // first name set starts Qt's accessibility support, which start-up need
     // not wait for.
@@ -189,6 +197,7 @@ private:
 
     bool ziehen_ = false;
     QPoint greif_; // grab point relative to the outer top-left corner
+    QPoint letztePosition_;
 
     QString aktuellerCode_;
     quint64 aenderungen_ = 0; // runs of the change handling so far

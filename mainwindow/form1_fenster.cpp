@@ -13,7 +13,9 @@
 #include "system/systemmetrics.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolButton>
 
 void Form1::verkleinern() {
@@ -57,7 +59,13 @@ void Form1::vordergrund() {
 }
 
 void Form1::startPlatzieren(int x, int y) {
-    move(x, y);
+    // A position kept from a larger or a second screen would open the window
+    // where nobody sees it. The stored values stay as they are.
+    QList<QRect> bildschirme;
+    for (const QScreen* bildschirm : QGuiApplication::screens())
+        bildschirme.append(bildschirm->geometry());
+    move(startposition(QPoint(x, y), size(), v_.captionSichtbar, bildschirme));
+    letztePosition_ = pos();
 }
 
 QPoint Form1::position() const {
@@ -71,6 +79,13 @@ bool Form1::event(QEvent* event) {
     case QEvent::WindowDeactivate:
     case QEvent::Resize:
         vordergrund();
+        break;
+    case QEvent::Move:
+        letztePosition_ = frameGeometry().topLeft();
+        break;
+    case QEvent::WindowStateChange:
+        if (windowState() & Qt::WindowMinimized)
+            QMetaObject::invokeMethod(this, &Form1::minimierungPruefen, Qt::QueuedConnection);
         break;
     case QEvent::Paint:
         // Queued, so that the first picture reaches the screen first.

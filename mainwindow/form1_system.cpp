@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSystemTrayIcon>
 
 void Form1::trayIconSetzen(bool anzeigen) {
     trayicon_.setzen(anzeigen);
@@ -40,6 +41,8 @@ void Form1::anzeigeModusAnwenden() {
 }
 
 void Form1::wiederherstellen() {
+    // Raising and activating alone leave a minimised window unmapped.
+    fensterverwaltung_.minimierungAufheben(this);
     show();
     if (!v_.onTop) {
         // To the very front without staying there.
@@ -49,6 +52,18 @@ void Form1::wiederherstellen() {
     raise();
     activateWindow();
     eingabe_->setFocus();
+}
+
+void Form1::minimierungPruefen() {
+    if (!(windowState() & Qt::WindowMinimized))
+        return;
+    // The icon or the taskbar button brings a minimised window back; without
+    // them nothing would, so in that case it is not minimised at all.
+    const bool zurueckzuholen =
+        v_.anzeigeModus == 2 ||
+        (v_.anzeigeModus == 1 && trayicon_.sichtbar() && QSystemTrayIcon::isSystemTrayAvailable());
+    if (!zurueckzuholen)
+        fensterverwaltung_.minimierungAufheben(this);
 }
 
 void Form1::hotkeyAnwenden() {

@@ -60,6 +60,7 @@ void Optionenfrm::einstellungenUebernehmen() {
     // Row i is alttext<i>; the keys after the last entry are emptied, so that
     // deleted entries do not come back.
     const int n = list1_->count();
+    Schreibstapel stapel(speicher_); // one replacement of the file for all of them
     for (int i = 1; i < n; ++i)
         startupSchreiben(speicher_, QStringLiteral("alttext") + QString::number(i),
                          list1_->item(i)->text());
@@ -99,10 +100,14 @@ void Optionenfrm::standardwerteGeklickt() {
     altTextListeFuellen(Ablage::standardAltTexte);
 
     // The link standards are reset in the store at once, whatever button then
-    // ends the dialog; slot 5 is left alone, no writer ever fills it.
-    for (int slot = 0; slot <= 4; ++slot)
-        startupSchreiben(speicher_, standardSchluessel(slot), QString());
-    eingebauteStandardsSchreiben(speicher_);
+    // ends the dialog, in one replacement of the file; slot 5 is left alone,
+    // no writer ever fills it.
+    {
+        Schreibstapel stapel(speicher_);
+        for (int slot = 0; slot <= 4; ++slot)
+            startupSchreiben(speicher_, standardSchluessel(slot), QString());
+        eingebauteStandardsSchreiben(speicher_);
+    }
     if (anbindung_.standardsAusRegistry)
         anbindung_.standardsAusRegistry();
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/befehlskanal.h"
 
-#include "platform/laufzeitverzeichnis.h"
 
 #include <QFile>
 
@@ -13,8 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-QString befehlsSocketPfad() {
-    const QString verzeichnis = privatesLaufzeitverzeichnis();
+QString befehlsSocketPfad(const QString& verzeichnis) {
     if (verzeichnis.isEmpty())
         return QString();
     return verzeichnis + QStringLiteral("/tarvo-linkgenerator.socket");

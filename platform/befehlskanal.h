@@ -10,8 +10,9 @@
 // command on needs no Qt application object and no display; the server is a
 // QLocalServer, which lacks the two checks below.
 
-// The socket's path in the private runtime directory; empty without one.
-QString befehlsSocketPfad();
+// The socket's path in the private runtime directory (verzeichnis); empty
+// without one.
+QString befehlsSocketPfad(const QString& verzeichnis);
 
 struct Befehlsaustausch {
     enum class Ergebnis {

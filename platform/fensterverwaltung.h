@@ -16,4 +16,7 @@ public:
     virtual void rahmenZeigen(QWidget* fenster, bool zeigen) = 0;
     // A taskbar (and pager) entry, or none.
     virtual void taskleisteZeigen(QWidget* fenster, bool zeigen) = 0;
+    // Out of the minimised state, shown again; a window that is not
+    // minimised stays as it is.
+    virtual void minimierungAufheben(QWidget* fenster) = 0;
 };

@@ -1,66 +1,105 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/instanzpruefung.h"
 
-#include "platform/laufzeitverzeichnis.h"
+#include "platform/dateisicherheit.h"
+#include "platform/protokoll.h"
 
 #include <QFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-LockDateiInstanzpruefung::LockDateiInstanzpruefung() = default;
+namespace {
+const char* const instanzDatei = "tarvo-linkgenerator.lock";
+const char* const meldungsDatei = "tarvo-linkgenerator-meldung.lock";
+} // namespace
+
+LockDateiInstanzpruefung::LockDateiInstanzpruefung(const QString& ersatzVerzeichnis)
+    : ersatzVerzeichnis_(ersatzVerzeichnis) {}
 
 LockDateiInstanzpruefung::~LockDateiInstanzpruefung() {
-    if (datei_ >= 0)
-        ::close(datei_);
-    if (meldungsDatei_ >= 0)
-        ::close(meldungsDatei_);
+    for (const int datei : {datei_, meldungsDatei_}) {
+        if (datei >= 0)
+            ::close(datei);
+    }
+}
+
+LockDateiInstanzpruefung::Ergebnis
+LockDateiInstanzpruefung::sperren(const QString& ordnerPfad, const char* dateiname, int& datei) {
+    if (ordnerPfad.isEmpty())
+        return Ergebnis::Unmoeglich;
+    // Only a folder of this user that nobody else may write to: in a shared
+    // one, another user could hold the lock or plant a link.
+    const int ordner =
+        ::open(QFile::encodeName(ordnerPfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner < 0) {
+        qCWarning(tarvoLog).noquote() << "Sperrordner" << ordnerPfad << "-" << systemGrund(errno);
+        return Ergebnis::Unmoeglich;
+    }
+    struct stat info {};
+    if (::fstat(ordner, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0) {
+        qCWarning(tarvoLog).noquote()
+            << "Sperrordner" << ordnerPfad << "gehört nicht allein diesem Benutzer";
+        ::close(ordner);
+        return Ergebnis::Unmoeglich;
+    }
+    const int offen =
+        ::openat(ordner, dateiname, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int fehler = errno;
+    ::close(ordner);
+    if (offen < 0) {
+        qCWarning(tarvoLog).noquote()
+            << "Sperrdatei" << dateiname << "in" << ordnerPfad << "-" << systemGrund(fehler);
+        return Ergebnis::Unmoeglich;
+    }
+    if (::fstat(offen, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        qCWarning(tarvoLog).noquote() << "Sperrdatei" << dateiname << "in" << ordnerPfad
+                                      << "ist keine gewöhnliche Datei dieses Benutzers";
+        ::close(offen);
+        return Ergebnis::Unmoeglich;
+    }
+    int ergebnis;
+    do
+        ergebnis = ::flock(offen, LOCK_EX | LOCK_NB);
+    while (ergebnis != 0 && errno == EINTR);
+    if (ergebnis == 0) {
+        datei = offen;
+        return Ergebnis::Genommen;
+    }
+    const bool belegt = errno == EWOULDBLOCK;
+    ::close(offen);
+    return belegt ? Ergebnis::Belegt : Ergebnis::Unmoeglich;
 }
 
 bool LockDateiInstanzpruefung::andereInstanzLaeuft() {
     if (datei_ >= 0)
         return false;
-    const QString verzeichnis = privatesLaufzeitverzeichnis();
-    if (verzeichnis.isEmpty())
-        return false;
-    verzeichnis_ = QFile::encodeName(verzeichnis);
-    const QByteArray pfad =
-        QFile::encodeName(verzeichnis + QStringLiteral("/tarvo-linkgenerator.lock"));
-    const int datei = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (datei < 0)
-        return false;
-    int ergebnis;
-    do
-        ergebnis = ::flock(datei, LOCK_EX | LOCK_NB);
-    while (ergebnis != 0 && errno == EINTR);
-    if (ergebnis == 0) {
-        datei_ = datei;
+    // Qt gives the runtime directory only when it is this user's and private;
+    // otherwise the empty text (it never falls back to a shared folder).
+    const Ergebnis laufzeit = sperren(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), instanzDatei, datei_);
+    if (laufzeit != Ergebnis::Unmoeglich) {
+        verzeichnis_ = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        return laufzeit == Ergebnis::Belegt;
+    }
+    QString grund;
+    if (!verzeichnisPrivatAnlegen(ersatzVerzeichnis_, &grund)) {
+        qCWarning(tarvoLog).noquote() << "Sperrordner" << ersatzVerzeichnis_ << "-" << grund;
         return false;
     }
-    const bool belegt = errno == EWOULDBLOCK;
-    ::close(datei);
-    return belegt;
+    const Ergebnis ersatz = sperren(ersatzVerzeichnis_, instanzDatei, datei_);
+    if (ersatz != Ergebnis::Unmoeglich)
+        verzeichnis_ = ersatzVerzeichnis_;
+    return ersatz == Ergebnis::Belegt;
 }
 
 bool LockDateiInstanzpruefung::meldungUebernehmen() {
-    if (meldungsDatei_ >= 0 || verzeichnis_.isEmpty())
+    if (meldungsDatei_ >= 0)
         return true;
-    const QByteArray pfad = verzeichnis_ + "/tarvo-linkgenerator-meldung.lock";
-    const int datei = ::open(pfad.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    // Without the file each instance asks, as if there were no lock.
-    if (datei < 0)
-        return true;
-    int ergebnis;
-    do
-        ergebnis = ::flock(datei, LOCK_EX | LOCK_NB);
-    while (ergebnis != 0 && errno == EINTR);
-    if (ergebnis == 0) {
-        meldungsDatei_ = datei;
-        return true;
-    }
-    const bool belegt = errno == EWOULDBLOCK;
-    ::close(datei);
-    return !belegt;
+    // Without the lock each instance asks, as if there were none.
+    return sperren(verzeichnis_, meldungsDatei, meldungsDatei_) != Ergebnis::Belegt;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portalhotkey.h"
 
-#include "platform/diagnose.h"
+#include "platform/protokoll.h"
 #include "platform/tastencodes.h"
 
 #include <QCoreApplication>
@@ -123,7 +123,7 @@ private slots:
                            ? handle.value<QDBusObjectPath>().path()
                            : handle.toString();
             if (code != 0 || sitzung_.isEmpty()) {
-                qCWarning(diagnose) << "global shortcuts portal: no session, response" << code;
+                qCWarning(tarvoLog) << "global shortcuts portal: no session, response" << code;
                 sitzung_.clear();
                 verfuegbar_ = false;
                 return;
@@ -135,7 +135,7 @@ private slots:
         } else {
             // Refused or cancelled by the user: asked again only for another
             // combination.
-            qCWarning(diagnose) << "global shortcuts portal: shortcut" << versucht_
+            qCWarning(tarvoLog) << "global shortcuts portal: shortcut" << versucht_
                                 << "not bound, response" << code;
         }
         weiter();
@@ -198,7 +198,7 @@ private:
                     w->deleteLater();
                     QDBusPendingReply<QDBusObjectPath> handle = *w;
                     if (handle.isError()) {
-                        qCWarning(diagnose) << "global shortcuts portal:" << methode
+                        qCWarning(tarvoLog) << "global shortcuts portal:" << methode
                                             << "failed:" << handle.error().message();
                         anfrageBeenden();
                         verfuegbar_ = false;

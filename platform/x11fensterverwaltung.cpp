@@ -157,3 +157,8 @@ void X11Fensterverwaltung::rahmenZeigen(QWidget* fenster, bool zeigen) {
 void X11Fensterverwaltung::taskleisteZeigen(QWidget* fenster, bool zeigen) {
     netWmState(fenster, !zeigen, "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER");
 }
+
+void X11Fensterverwaltung::minimierungAufheben(QWidget* fenster) {
+    if (fenster->windowState() & Qt::WindowMinimized)
+        fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+}

@@ -20,6 +20,7 @@ public:
     void obenHalten(QWidget* fenster, bool oben) override;
     void rahmenZeigen(QWidget* fenster, bool zeigen) override;
     void taskleisteZeigen(QWidget* fenster, bool zeigen) override;
+    void minimierungAufheben(QWidget* fenster) override;
 
     bool nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr* ergebnis) override;
 

@@ -33,6 +33,10 @@ Ablaeufe::Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste
     });
 }
 
+bool Ablaeufe::sichernErlaubt() const {
+    return gestartet_ && !ohneSichern_ && !notGesichert_ && !f_.schliessenBehandlungGelaufen();
+}
+
 bool Ablaeufe::zweiteInstanz() {
     if (!d_.instanz.andereInstanzLaeuft())
         return false;
@@ -87,10 +91,23 @@ bool Ablaeufe::formLoad() {
     startupSchreiben(s_, QStringLiteral("zweiInstanzen"), falsch);
 
     absturzPruefen();
+
+    // A reset asked for by a second instance makes this start a first start,
+    // as the crash box's Yes does. Carried out after the first-start flag had
+    // been read, it would leave this run and every later one without image
+    // endings, extra address beginnings, the second standard and the alt-text
+    // defaults.
+    if (startupLesen(s_, QStringLiteral("einstellungenResetten")) == wahr) {
+        startupSchreiben(s_, QStringLiteral("einstellungenResetten"), falsch);
+        s_.abschnittLoeschen(Ablage::vorgaenger, Ablage::abschnitt);
+        s_.abschnittLoeschen(Ablage::anwendung, Ablage::abschnitt);
+    }
+
     startupSchreiben(s_, QStringLiteral("abgestuerzt"), QStringLiteral("vielleicht"));
 
     einstellungLesen(s_, v_, QStringLiteral("ersterStart"));
     if (v_.ersterStart) {
+        Schreibstapel stapel(s_);
         s_.abschnittLoeschen(Ablage::vorgaenger, Ablage::abschnitt);
         eingebauteStandardsSchreiben(s_);
         for (qsizetype i = 0; i < Ablage::standardAltTexte.size(); ++i)
@@ -99,14 +116,6 @@ bool Ablaeufe::formLoad() {
     }
 
     f_.standardsAusRegistry();
-
-    // A reset asked for by a second instance: the standards just loaded and the
-    // first-start flag stay for this run, every later key reads empty.
-    if (startupLesen(s_, QStringLiteral("einstellungenResetten")) == wahr) {
-        startupSchreiben(s_, QStringLiteral("einstellungenResetten"), falsch);
-        s_.abschnittLoeschen(Ablage::vorgaenger, Ablage::abschnitt);
-        s_.abschnittLoeschen(Ablage::anwendung, Ablage::abschnitt);
-    }
 
     for (int i = 0; i <= 4; ++i) {
         const QString eintrag = startupLesen(s_, QStringLiteral("history") + QString::number(i));
@@ -161,24 +170,31 @@ bool Ablaeufe::formLoad() {
     f_.anzeigeModusAnwenden();
     f_.vordergrund();
     f_.hotkeyAnwenden();
+    gestartet_ = true;
     return true;
 }
 
-void positionSpeichern(const Form1& fenster, Einstellungsspeicher& speicher) {
-    const QPoint ecke = fenster.position();
+namespace {
+void eckeSpeichern(QPoint ecke, Einstellungsspeicher& speicher) {
     auto int16 = [](int wert) { return QString::number(std::clamp(wert, -32768, 32767)); };
     startupSchreiben(speicher, QStringLiteral("altx"), int16(ecke.x()));
     startupSchreiben(speicher, QStringLiteral("alty"), int16(ecke.y()));
 }
+} // namespace
 
-void Ablaeufe::formQueryUnload() {
-    if (v_.altTextloeschen)
-        f_.altTextSetzen(QString());
+void positionSpeichern(const Form1& fenster, Einstellungsspeicher& speicher) {
+    Schreibstapel stapel(speicher);
+    eckeSpeichern(fenster.position(), speicher);
+}
 
+void Ablaeufe::einstellungenSichern(QPoint ecke, const QString& altText) {
+    // One replacement of the file: a process killed meanwhile leaves the old
+    // file, crash marker included, never half of the new one.
+    Schreibstapel stapel(s_);
     if (v_.savePosition)
-        positionSpeichern(f_, s_);
+        eckeSpeichern(ecke, s_);
 
-    startupSchreiben(s_, QStringLiteral("altText"), f_.altTextText());
+    startupSchreiben(s_, QStringLiteral("altText"), altText);
 
     for (const char* schluessel : {"hotkey_keycode", "hotkey_modifikator", "hotkey_toggle", "onTop",
                                    "rechtsklickquits", "emailerkennung"})
@@ -196,10 +212,62 @@ void Ablaeufe::formQueryUnload() {
     const QStringList history = f_.history();
     for (int i = 0; i <= 4; ++i)
         startupSchreiben(s_, QStringLiteral("history") + QString::number(i), history.value(i));
+}
+
+void Ablaeufe::formQueryUnload() {
+    if (v_.altTextloeschen)
+        f_.altTextSetzen(QString());
+
+    einstellungenSichern(f_.position(), f_.altTextText());
 
     if (v_.anzeigeModus == 1)
         f_.trayIconSetzen(false);
     if (v_.watchClipboard)
         f_.ueberwachungBeenden();
     f_.hotkeyFreigeben();
+}
+
+void Ablaeufe::geordnetBeenden() {
+    // Nobody is there to answer a box while the session ends.
+    ohneMeldung_ = true;
+    if (gestartet_ && !ohneSichern_) {
+        f_.close();
+        // Should the close not have reached the window, the save runs all the same.
+        f_.schliessenBehandlungAusfuehren();
+    }
+}
+
+void Ablaeufe::sitzungSichern() {
+    if (!sichernErlaubt())
+        return;
+    const bool vorher = ohneMeldung_;
+    ohneMeldung_ = true;
+    einstellungenSichern(f_.position(), v_.altTextloeschen ? QString() : f_.altTextText());
+    ohneMeldung_ = vorher;
+}
+
+void Ablaeufe::notSichern() {
+    if (!sichernErlaubt())
+        return;
+    notGesichert_ = true;
+    ohneMeldung_ = true;
+    // Only what memory holds: the window system is gone.
+    einstellungenSichern(f_.letztePosition(), v_.altTextloeschen ? QString() : f_.altTextText());
+}
+
+void Ablaeufe::ohneSichernBeenden() {
+    ohneSichern_ = true;
+}
+
+void Ablaeufe::schreibfehlerMelden(const QString& datei, const QString& grund) {
+    if (ohneMeldung_ || schreibfehlerGemeldet_)
+        return;
+    schreibfehlerGemeldet_ = true;
+    d_.meldungen.hinweis(
+        f_.isVisible() ? &f_ : nullptr, QStringLiteral("Einstellungen"),
+        QStringLiteral("Die Einstellungen können nicht gespeichert werden.\r\n\r\nDatei: ") +
+            datei + QStringLiteral("\r\nGrund: ") + grund +
+            QStringLiteral("\r\n\r\nDas Programm arbeitet weiter, aber was in diesem Lauf "
+                           "geändert wird, geht beim Beenden verloren."),
+        Meldungen::Symbol::Ausruf);
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
+#include <QString>
+
 class Einstellungsspeicher;
 class Form1;
 struct Dienste;
@@ -16,20 +19,55 @@ public:
     Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste);
 
     // Form_Load: refuses a second instance, offers a reset after a run that did
-    // not end cleanly, writes the first-start defaults, reads every setting,
-    // restores and shows the window, starts the hooks. False when the program
-    // is to end at once (a second instance), without showing a window.
+    // not end cleanly, carries out a reset a second instance asked for, writes
+    // the first-start defaults, reads every setting, restores and shows the
+    // window, starts the hooks. False when the program is to end at once (a
+    // second instance), without showing a window.
     bool formLoad();
 
-    // Form_QueryUnload: writes the settings back and clears the crash marker.
+    // Form_QueryUnload: writes the settings back and clears the crash marker,
+    // all in one replacement of the settings file, then removes the icon and
+    // the hooks.
     void formQueryUnload();
+
+    // The session ends by a signal (SIGTERM, SIGHUP, SIGINT) or the session
+    // manager lets the program go: the main window closes in order, so that
+    // Form_QueryUnload runs once (unless it ran already or the program ends
+    // without saving). From then on no box is shown.
+    void geordnetBeenden();
+
+    // The session manager asks for the data to be saved before the session
+    // ends: what the exit save writes is written, the program goes on.
+    void sitzungSichern();
+
+    // The process ends without a window event (the X server went away): what
+    // the exit save writes is written from memory, without any window call.
+    // Nothing happens before the end of start-up, after the exit save, or once
+    // the program ends without saving.
+    void notSichern();
+
+    // The program ends without the exit save (after the settings cleanup);
+    // nothing is written any more.
+    void ohneSichernBeenden();
+
+    // A write did not reach the disk: the user is told once per run, unless
+    // the program is ending without a way to answer a box.
+    void schreibfehlerMelden(const QString& datei, const QString& grund);
 
 private:
     bool zweiteInstanz();
     void absturzPruefen();
+    bool sichernErlaubt() const;
+    // Steps 2 to 5 of the exit save, as one batch.
+    void einstellungenSichern(QPoint ecke, const QString& altText);
 
     Form1& f_;
     GlobaleVariablen& v_;
     Dienste& d_;
     Einstellungsspeicher& s_;
+    bool gestartet_ = false;
+    bool ohneSichern_ = false;
+    bool notGesichert_ = false;
+    bool ohneMeldung_ = false;
+    bool schreibfehlerGemeldet_ = false;
 };

@@ -176,6 +176,9 @@ bool Standardcfg::uebernehmen() {
         }
     }
 
+    // All rows in one replacement of the file: never some standards new and
+    // others old.
+    Schreibstapel stapel(speicher_);
     for (int i = 0; i < zeilen; ++i) {
         const QString name = nametxt_[i]->text();
         startupSchreiben(speicher_, standardSchluessel(i),

@@ -2,7 +2,7 @@
 #include "system/fernbefehle.h"
 
 #include "platform/befehlskanal.h"
-#include "platform/diagnose.h"
+#include "platform/protokoll.h"
 #include "platform/instanzpruefung.h"
 
 #include <QDeadlineTimer>
@@ -69,14 +69,23 @@ int keineAntwort() {
 
 } // namespace
 
-std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz) {
+std::optional<int> fernbefehlSenden(Fernbefehl befehl, LockDateiInstanzpruefung& instanz) {
     using E = Befehlsaustausch::Ergebnis;
-    const QString pfad = befehlsSocketPfad();
     const QByteArray wort = wortFuer(befehl);
     const QDeadlineTimer frist(antwortfristMs);
     for (;;) {
+        // The lock tells whether an instance runs, and where its socket is;
+        // taken here, this start is the instance. An instance may still be
+        // starting (it listens once its window is up) or just ending: the
+        // lock is asked again until the deadline.
+        if (!instanz.andereInstanzLaeuft()) {
+            if (befehl == Fernbefehl::Beenden)
+                return Rueckgabe::erledigt;
+            return std::nullopt;
+        }
         const Befehlsaustausch a =
-            befehlAustauschen(pfad, wort, frist, befehl == Fernbefehl::Beenden,
+            befehlAustauschen(befehlsSocketPfad(instanz.verzeichnis()), wort, frist,
+                              befehl == Fernbefehl::Beenden,
                               QDeadlineTimer(antwortfristMs + endefristMs));
         switch (a.ergebnis) {
         case E::Beantwortet:
@@ -97,14 +106,6 @@ std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz)
         case E::NiemandDa:
             break;
         }
-        // Nothing listens: either no instance runs (a killed one may have left
-        // its socket behind), or one is still starting and listens once its
-        // window is up, or is just ending. The lock tells which.
-        if (!instanz.andereInstanzLaeuft()) {
-            if (befehl == Fernbefehl::Beenden)
-                return Rueckgabe::erledigt;
-            return std::nullopt;
-        }
         if (frist.hasExpired())
             return keineAntwort();
         QThread::msleep(20);
@@ -122,12 +123,12 @@ Fernbefehlsserver::~Fernbefehlsserver() = default;
 
 bool Fernbefehlsserver::starten(const QString& pfad) {
     if (pfad.isEmpty()) {
-        qCWarning(diagnose, "no private runtime directory: commands from the command line are off");
+        qCWarning(tarvoLog, "no private runtime directory: commands from the command line are off");
         return false;
     }
     QLocalServer::removeServer(pfad);
     if (!server_->listen(pfad)) {
-        qCWarning(diagnose) << "cannot listen for commands at" << pfad << ":"
+        qCWarning(tarvoLog) << "cannot listen for commands at" << pfad << ":"
                             << server_->errorString();
         return false;
     }
@@ -139,7 +140,7 @@ void Fernbefehlsserver::annehmen() {
         // The directory keeps others out already; this holds should its
         // permissions ever be wider.
         if (!gleicherBenutzerAmSocket(verbindung->socketDescriptor())) {
-            qCWarning(diagnose, "command from another user refused");
+            qCWarning(tarvoLog, "command from another user refused");
             verbindung->abort();
             verbindung->deleteLater();
             continue;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-class Instanzpruefung;
+class LockDateiInstanzpruefung;
 class QLocalServer;
 class QLocalSocket;
 
@@ -39,7 +39,7 @@ inline constexpr int dialogOffen = 3;
 // for a failure. Returns nothing when no instance runs: then this start holds
 // the instance lock and is to start the program and carry the command out
 // itself ("--quit" returns 0 then, with nothing to end).
-std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz);
+std::optional<int> fernbefehlSenden(Fernbefehl befehl, LockDateiInstanzpruefung& instanz);
 
 // The running instance's end of the commands: a local socket only this user
 // can reach, one short request per connection, answered once the command has

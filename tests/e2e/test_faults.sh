@@ -4,7 +4,8 @@
 # empty file or by a directory, settings nobody may read, a read-only
 # settings directory, a clipboard owner that never answers and the X server
 # going away. Each time the program starts, converts a typed address, and
-# ends by itself without hanging.
+# ends by itself without hanging; settings it cannot write it reports once,
+# and the old file stays as it was.
 # shellcheck source-path=SCRIPTDIR source=harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -13,9 +14,17 @@ markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 verzeichnis=$(dirname "$E2E_SETTINGS_FILE")
 
 # Starts, converts an address and keeps it (Enter), ends with Alt+F4 and
-# status 0.
-arbeitet() {  # ADDRESS
-    e2e_start_app
+# status 0. With "warnt", the settings cannot be written: the program says so
+# once, in a box that is answered with OK, and ends without a second one.
+arbeitet() {  # ADDRESS [warnt]
+    if [ "${2-}" = warnt ]; then
+        e2e_launch
+        e2e_wait_window "$_E2E_APP_PID" Einstellungen
+        e2e_key Return
+        e2e_attach_app
+    else
+        e2e_start_app
+    fi
     e2e_type "$1"
     e2e_wait_clip "$(markup "http://$1")"
     e2e_key Return
@@ -36,8 +45,8 @@ e2e_assert_setting namestandards1 'phpBB;[URL]%URL[/URL];[IMG]%URL[/IMG]'
 
 rm -f "$E2E_SETTINGS_FILE"
 mkdir "$E2E_SETTINGS_FILE"
-arbeitet www.verzeichnis.example.org
-arbeitet www.verzeichnis2.example.org
+arbeitet www.verzeichnis.example.org warnt
+arbeitet www.verzeichnis2.example.org warnt
 rmdir "$E2E_SETTINGS_FILE"
 
 # Nothing of the configuration or runtime directory may be read or written:
@@ -49,11 +58,11 @@ exec setpriv --reuid=65534 --regid=65534 --clear-groups "$(e2e_bin)"
 SKRIPT
     chmod 755 "$E2E_TMP/fremd.sh"
     chmod 711 "$E2E_TMP"
-    TARVO_BIN="$E2E_TMP/fremd.sh" arbeitet www.fremd.example.org
+    TARVO_BIN="$E2E_TMP/fremd.sh" arbeitet www.fremd.example.org warnt
     chmod 700 "$E2E_TMP"
 else
     chmod 000 "$E2E_SETTINGS_FILE"
-    arbeitet www.unlesbar.example.org
+    arbeitet www.unlesbar.example.org warnt
     chmod 600 "$E2E_SETTINGS_FILE"
 fi
 
@@ -71,10 +80,10 @@ exec unshare -m --propagation private sh -c '
     exec "$(e2e_bin)"'
 SKRIPT
     chmod 755 "$E2E_TMP/nurlesen.sh"
-    TARVO_BIN="$E2E_TMP/nurlesen.sh" arbeitet www.nurlesen.example.org
+    TARVO_BIN="$E2E_TMP/nurlesen.sh" arbeitet www.nurlesen.example.org warnt
 else
     chmod 555 "$verzeichnis"
-    arbeitet www.nurlesen.example.org
+    arbeitet www.nurlesen.example.org warnt
     chmod 755 "$verzeichnis"
 fi
 cmp -s "$E2E_SETTINGS_FILE" "$E2E_TMP/vorher.conf" ||

@@ -3,7 +3,7 @@
 # Start-up and shut-down as a user meets them: the first start, the crash box
 # after a kill (No keeps the settings, Yes makes a first start), the box of a
 # second instance (which ends without a window, a third one silently) and the
-# reset it asks for, and the exit save.
+# reset it asks for (the next start is a first start), and the exit save.
 # shellcheck source-path=SCRIPTDIR source=harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -71,13 +71,20 @@ e2e_key Return
 e2e_stop_app
 e2e_assert_setting history0 www.example.net
 
-# The next start carries the reset out: no history, the marker gone.
+# The next start carries the reset out: no history, the marker gone, and it
+# is a first start: its defaults are back, in this run and the next.
 e2e_start_app
 assert_unset einstellungenResetten
 assert_unset history0
+e2e_assert_setting namestandards1 'phpBB;[URL]%URL[/URL];[IMG]%URL[/IMG]'
+e2e_assert_setting alttext1 '[leer]'
 e2e_stop_app
 assert_unset history0
 e2e_assert_setting ersterStart Falsch
+e2e_assert_setting bildendungen '.jpg;.jpeg;.gif;.png'
+e2e_assert_setting urlanfaenge 'mailto:;ed2k://'
+e2e_assert_setting namestandards1 'phpBB;[URL]%URL[/URL];[IMG]%URL[/IMG]'
+e2e_assert_setting alttext3 hier
 
 # "&Beenden" from the menu (the arrow button at the bottom right) saves too.
 e2e_start_app

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Placement at the stored outer corner (negative too), dragging by a free area
-# with and without caption, saving the position at exit, right-click quit and
-# always on top.
+# Placement at the stored outer corner (negative too; not off every screen),
+# dragging by a free area with and without caption, saving the position at
+# exit, right-click quit and always on top.
 # shellcheck source-path=SCRIPTDIR source=harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -60,5 +60,21 @@ e2e_click Label1 3
 e2e_wait_app_exit
 e2e_assert_setting abgestuerzt ''
 e2e_assert_setting ersterStart Falsch
+
+# A position from a larger or a second screen: the window opens where a
+# first start opens it, and the stored values stay as they are.
+e2e_preset altx=3000 alty=2000 captionmodus=0 savePosition=Falsch
+e2e_start_app
+e2e_wait_for corner_is "0 0"
+e2e_assert_eq "$(e2e_outer_corner)" "0 0" "position stored off the screen"
+e2e_stop_app
+e2e_assert_setting altx 3000
+e2e_assert_setting alty 2000
+# Without caption any part of the window on the screen keeps the position.
+e2e_preset altx=-100 alty=40 captionmodus=3
+e2e_start_app
+e2e_wait_for corner_is "-100 40"
+e2e_assert_eq "$(e2e_outer_corner)" "-100 40" "caption-less window partly off the screen"
+e2e_stop_app
 
 e2e_pass

@@ -4,6 +4,7 @@
 #include "platform/fensterverwaltung.h"
 
 #include <QStringList>
+#include <QWidget>
 
 // Records the window-manager states as they were last set.
 class FensterverwaltungFake : public Fensterverwaltung {
@@ -19,6 +20,12 @@ public:
     void taskleisteZeigen(QWidget*, bool wert) override {
         taskleiste = wert;
         aufrufe.append(wert ? "taskleiste" : "keine Taskleiste");
+    }
+
+    void minimierungAufheben(QWidget* fenster) override {
+        aufrufe.append("nicht minimiert");
+        if (fenster)
+            fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
     }
 
     bool oben = false;

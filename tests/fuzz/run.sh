@@ -10,7 +10,7 @@ cd "$(dirname "$0")/../.."
 
 sekunden=${1:-600}
 shift || true
-alle=(codeerzeugen smiley textlist linkstandards schluessel)
+alle=(codeerzeugen smiley textlist linkstandards schluessel inidatei)
 if [ $# -gt 0 ]; then ziele=("$@"); else ziele=("${alle[@]}"); fi
 
 scripts/install-deps.sh

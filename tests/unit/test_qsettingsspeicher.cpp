@@ -3,8 +3,12 @@
 
 #include <QtTest>
 
+#include <cerrno>
+
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +21,37 @@ void dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(inhalt);
+}
+
+struct stat lstatVon(const QString& pfad) {
+    struct stat info {};
+    ::lstat(QFile::encodeName(pfad).constData(), &info);
+    return info;
+}
+
+mode_t modus(const QString& pfad) {
+    return lstatVon(pfad).st_mode & 07777;
+}
+
+// Runs teil in a child process and waits at most five seconds for it: a store
+// that opened a FIFO would block there for good. The child's exit status is
+// 0 when teil returned true.
+bool imKindOhneHaengen(const std::function<bool()>& teil) {
+    const pid_t kind = fork();
+    if (kind < 0)
+        return false;
+    if (kind == 0)
+        _exit(teil() ? 0 : 1);
+    for (int i = 0; i < 100; ++i) {
+        int status = 0;
+        if (waitpid(kind, &status, WNOHANG) == kind)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        QThread::msleep(50);
+    }
+    kill(kind, SIGKILL);
+    waitpid(kind, nullptr, 0);
+    qWarning("the store blocked");
+    return false;
 }
 } // namespace
 
@@ -140,6 +175,211 @@ private slots:
         QCOMPARE(s.lesen(app, sec, "onTop"), QString());
         QVERIFY(!s.schreiben(app, sec, "onTop", "Wahr"));
         QCOMPARE(s.lesen(app, sec, "namestandard"), QString());
+    }
+
+    // A FIFO at the settings path is never opened: nothing blocks, nothing is
+    // read or written, and the FIFO stays.
+    void fifoWirdNieGeoeffnet() {
+        QSettingsSpeicher vorher(dir->path());
+        QVERIFY(QDir().mkpath(QFileInfo(vorher.dateiPfad(app)).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(vorher.dateiPfad(app)).constData(), 0600), 0);
+        QVERIFY(imKindOhneHaengen([this] {
+            QSettingsSpeicher s(dir->path());
+            int fehler = 0;
+            s.setSchreibfehlerBehandlung([&fehler](const QString&, const QString&) { ++fehler; });
+            bool ok = s.lesen(app, sec, "onTop").isEmpty();
+            ok = !s.schreiben(app, sec, "onTop", "Falsch") && ok;
+            ok = !s.abschnittLoeschen(app, sec) && ok;
+            s.stapelBeginnen();
+            s.schreiben(app, sec, "a", "1");
+            ok = !s.stapelBeenden() && ok;
+            return ok && fehler == 1;
+        }));
+        QVERIFY(S_ISFIFO(lstatVon(vorher.dateiPfad(app)).st_mode));
+    }
+
+    // Links: one to a regular file is used as the file (dotfile managers make
+    // them); one that leads to anything else, nowhere or in a circle makes a
+    // store that is neither read nor written, and what it points at stays.
+    void verweise() {
+        QSettingsSpeicher s(dir->path());
+        const QString pfad = s.dateiPfad(app);
+        QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
+        const QString ziel = dir->path() + "/punktdateien/tarvo.conf";
+        dateiSchreiben(ziel, "[Startup]\nonTop=Falsch\n");
+        QVERIFY(QFile::link(ziel, pfad));
+        QCOMPARE(s.lesen(app, sec, "onTop"), QString("Falsch"));
+        QVERIFY(s.schreiben(app, sec, "onTop", "Wahr"));
+        QVERIFY(S_ISLNK(lstatVon(pfad).st_mode));
+        QCOMPARE(QSettingsSpeicher(dir->path()).lesen(app, sec, "onTop"), QString("Wahr"));
+        QSettings zielDatei(ziel, QSettings::IniFormat);
+        QCOMPARE(zielDatei.value("Startup/onTop").toString(), QString("Wahr"));
+
+        for (const QString& wohin : {dir->path() + "/fehlt/tarvo.conf", pfad}) {
+            QVERIFY(QFile::remove(pfad));
+            QVERIFY(QFile::link(wohin, pfad));
+            QSettingsSpeicher leer(dir->path());
+            QString grund;
+            leer.setSchreibfehlerBehandlung(
+                [&grund](const QString&, const QString& g) { grund = g; });
+            QCOMPARE(leer.lesen(app, sec, "onTop"), QString());
+            QVERIFY(!leer.schreiben(app, sec, "onTop", "Falsch"));
+            QVERIFY(!grund.isEmpty());
+            QVERIFY(!QFile::exists(dir->path() + "/fehlt"));
+            QVERIFY(S_ISLNK(lstatVon(pfad).st_mode));
+        }
+    }
+
+    // A link to a device: the exit save used to replace the device by a file.
+    void verweisAufGeraet() {
+        if (geteuid() != 0)
+            QSKIP("only root makes device nodes");
+        QSettingsSpeicher s(dir->path());
+        const QString pfad = s.dateiPfad(app);
+        QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
+        // The null device, as a node of this test's own.
+        const QString geraet = dir->path() + "/geraet";
+        QCOMPARE(::mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+        QVERIFY(QFile::link(geraet, pfad));
+        QVERIFY(imKindOhneHaengen([&] {
+            QSettingsSpeicher t(dir->path());
+            t.stapelBeginnen();
+            t.schreiben(app, sec, "history0", "www.x.de");
+            return !t.stapelBeenden() && !t.schreiben(app, sec, "a", "b") &&
+                   t.lesen(app, sec, "a").isEmpty();
+        }));
+        QVERIFY(S_ISCHR(lstatVon(geraet).st_mode));
+        QVERIFY(S_ISLNK(lstatVon(pfad).st_mode));
+    }
+
+    // The file holds the address history: the folder is made 0700, the file
+    // 0600; an existing file others may read is narrowed, a private one kept.
+    void privateRechte_data() {
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<int>("nachher");
+        QTest::newRow("neu") << -1 << 0600;
+        QTest::newRow("0644") << 0644 << 0600;
+        QTest::newRow("0604") << 0604 << 0600;
+        QTest::newRow("0660") << 0660 << 0600;
+        QTest::newRow("0600 bleibt") << 0600 << 0600;
+        QTest::newRow("0700 bleibt") << 0700 << 0700;
+    }
+    void privateRechte() {
+        QFETCH(int, vorher);
+        QFETCH(int, nachher);
+        const mode_t maske = ::umask(022);
+        QSettingsSpeicher s(dir->path() + "/config");
+        const QString pfad = s.dateiPfad(app);
+        if (vorher >= 0) {
+            dateiSchreiben(pfad, "[Startup]\nonTop=Falsch\n");
+            QCOMPARE(::chmod(QFile::encodeName(pfad).constData(), mode_t(vorher)), 0);
+            QCOMPARE(s.lesen(app, sec, "onTop"), QString("Falsch"));
+            QCOMPARE(int(modus(pfad)), nachher);
+        } else {
+            QCOMPARE(s.lesen(app, sec, "onTop"), QString());
+            QVERIFY(s.schreiben(app, sec, "onTop", "Wahr"));
+            QCOMPARE(int(modus(QFileInfo(pfad).path())), 0700);
+            QCOMPARE(int(modus(dir->path() + "/config")), 0700);
+        }
+        QVERIFY(s.schreiben(app, sec, "onTop", "Falsch") || vorher >= 0);
+        QVERIFY(s.schreiben(app, sec, "onTop", "Wahr"));
+        QCOMPARE(int(modus(pfad)), nachher);
+        ::umask(maske);
+    }
+
+    // A write that fails is told once per store, with the file and the
+    // system's reason; the program goes on and the old file stays.
+    void schreibfehlerEinmalGemeldet() {
+        QSettingsSpeicher s(dir->path());
+        dateiSchreiben(dir->path() + "/" + app, "kein Verzeichnis");
+        QStringList gemeldet;
+        s.setSchreibfehlerBehandlung([&gemeldet](const QString& datei, const QString& grund) {
+            gemeldet.append(datei + " | " + grund);
+        });
+        QVERIFY(!s.schreiben(app, sec, "onTop", "Falsch"));
+        s.stapelBeginnen();
+        s.schreiben(app, sec, "a", "1");
+        QVERIFY(!s.stapelBeenden());
+        QCOMPARE(gemeldet.size(), 1);
+        QCOMPARE(gemeldet.first(), s.dateiPfad(app) + " | " + qt_error_string(ENOTDIR));
+    }
+
+    // A batch goes to disk as one replacement of the file when it ends; its
+    // writes are read back before that.
+    void stapelErsetztDieDateiEinmal() {
+        QSettingsSpeicher s(dir->path());
+        QVERIFY(s.schreiben(app, sec, "abgestuerzt", "vielleicht"));
+        const ino_t vorher = lstatVon(s.dateiPfad(app)).st_ino;
+        s.stapelBeginnen();
+        s.stapelBeginnen(); // nested: the outermost end writes
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(s.schreiben(app, sec, QString("k%1").arg(i), QString::number(i)));
+        QVERIFY(s.schreiben(app, sec, "abgestuerzt", ""));
+        QCOMPARE(s.lesen(app, sec, "k7"), QString("7"));
+        QVERIFY(s.stapelBeenden());
+        QCOMPARE(lstatVon(s.dateiPfad(app)).st_ino, vorher);
+        QFile datei(s.dateiPfad(app));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QVERIFY(!datei.readAll().contains("k7"));
+        QVERIFY(s.stapelBeenden());
+        QVERIFY(lstatVon(s.dateiPfad(app)).st_ino != vorher);
+        QSettingsSpeicher neu(dir->path());
+        QCOMPARE(neu.lesen(app, sec, "k29"), QString("29"));
+        QCOMPARE(neu.lesen(app, sec, "abgestuerzt"), QString());
+        // A batch of values already stored writes nothing.
+        const ino_t danach = lstatVon(s.dateiPfad(app)).st_ino;
+        s.stapelBeginnen();
+        QVERIFY(s.schreiben(app, sec, "k3", "3"));
+        QVERIFY(s.stapelBeenden());
+        QCOMPARE(lstatVon(s.dateiPfad(app)).st_ino, danach);
+    }
+
+    // Killed before a batch ends: the old file, whole; after: the new one.
+    void stapelUebersteht_kill9_data() {
+        QTest::addColumn<bool>("beendet");
+        QTest::newRow("im Stapel getötet") << false;
+        QTest::newRow("nach dem Stapel getötet") << true;
+    }
+    void stapelUebersteht_kill9() {
+        QFETCH(bool, beendet);
+        {
+            QSettingsSpeicher s(dir->path());
+            QVERIFY(s.schreiben(app, sec, "abgestuerzt", "vielleicht"));
+            QVERIFY(s.schreiben(app, sec, "history0", "alt"));
+        }
+        const pid_t kind = fork();
+        QVERIFY(kind >= 0);
+        if (kind == 0) {
+            QSettingsSpeicher s(dir->path());
+            s.stapelBeginnen();
+            s.schreiben(app, sec, "history0", "neu");
+            s.schreiben(app, sec, "abgestuerzt", "");
+            if (beendet)
+                s.stapelBeenden();
+            raise(SIGKILL);
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(kind, &status, 0), kind);
+        QVERIFY(WIFSIGNALED(status));
+        QSettingsSpeicher s(dir->path());
+        QCOMPARE(s.lesen(app, sec, "history0"), QString(beendet ? "neu" : "alt"));
+        QCOMPARE(s.lesen(app, sec, "abgestuerzt"), QString(beendet ? "" : "vielleicht"));
+    }
+
+    // Deleting a section inside a batch, the file left empty is removed at its end.
+    void abschnittLoeschenImStapel() {
+        QSettingsSpeicher s(dir->path());
+        QVERIFY(s.schreiben(app, sec, "a", "1"));
+        s.stapelBeginnen();
+        QVERIFY(!s.abschnittLoeschen("RARudiverirerev", sec));
+        QVERIFY(s.abschnittLoeschen(app, sec));
+        QCOMPARE(s.lesen(app, sec, "a"), QString());
+        QVERIFY(QFile::exists(s.dateiPfad(app)));
+        QVERIFY(s.stapelBeenden());
+        QVERIFY(!QFile::exists(s.dateiPfad(app)));
+        QVERIFY(!QFile::exists(s.dateiPfad("RARudiverirerev")));
+        QVERIFY(!QDir(dir->path() + "/RARudiverirerev").exists());
     }
 
     // A write replaces the file atomically (a new inode); writing the value that

@@ -44,6 +44,12 @@ private slots:
         QCOMPARE(s.startup("zweiInstanzen"), QString("Falsch"));
         QCOMPARE(lauf.instanz.meldungGefragt, 0); // the first instance asks nobody
         QVERIFY(s.geloeschteAbschnitte.contains("RARudiverirerev/Startup"));
+        // The defaults go to disk together; the crash marker at once, alone.
+        QCOMPARE(s.stapel.size(), 1);
+        QCOMPARE(s.stapel.first().size(), 5);
+        QVERIFY(s.stapel.first().contains("alttext3=hier"));
+        QVERIFY(s.einzeln.contains("abgestuerzt=vielleicht"));
+        QVERIFY(!s.stapel.first().join(u'|').contains("abgestuerzt"));
         QCOMPARE(lauf.v.bildendungenListe.n(), 4);
         QCOMPARE(lauf.v.urlanfaengeListe.n(), 5);
         QCOMPARE(lauf.f.findChild<QLineEdit*>("readyind")->text(), QString("Ungültiger URL"));
@@ -72,9 +78,16 @@ private slots:
             lauf.v.onTop = false;
             lauf.v.captionmodus = 2;
             s.schreibvorgaenge.clear();
+            s.stapel.clear();
+            s.einzeln.clear();
             QVERIFY(lauf.f.close());
             QVERIFY(!lauf.f.schliessenBehandlungAusfuehren()); // once only
         }
+        // One replacement of the file, the crash marker in it.
+        QCOMPARE(s.stapel.size(), 1);
+        QCOMPARE(s.stapel.first(), s.schreibvorgaenge);
+        QVERIFY(s.einzeln.isEmpty());
+        QVERIFY(s.stapel.first().contains("abgestuerzt="));
         QCOMPARE(s.startup("history0"), QString("www.3.de"));
         QCOMPARE(s.startup("history2"), QString("www.1.de"));
         QCOMPARE(s.startup("history3"), QString());
@@ -136,22 +149,43 @@ private slots:
         QCOMPARE(s.startup("altText"), QString());
     }
 
-    void verlangterResetNachDemLaden() {
+    // A reset asked for by a second instance makes the start a first start,
+    // as the crash box's Yes does: standards, image endings, address beginnings
+    // and alt-text defaults are those of a first start, in this run and the next.
+    void verlangterResetMachtErstenStart() {
         SpeicherFake s;
         s.setzeStartup("ersterStart", "Falsch");
         s.setzeStartup("einstellungenResetten", "Wahr");
         s.setzeStartup("namestandards0", "Eigen;[a]%URL[/a];");
+        s.setzeStartup("namestandard", "Eigen");
         s.setzeStartup("urlanfaenge", "news:");
+        s.setzeStartup("bildendungen", ".bmp");
         s.setzeStartup("history0", "www.x.de");
         s.setzeStartup("onTop", "Falsch");
-        Lauf lauf(s);
-        QCOMPARE(lauf.v.standardNamen.eintraege(), QStringList{"Eigen"});
-        QVERIFY(!lauf.v.ersterStart);
-        QCOMPARE(lauf.v.urlanfaengeListe.n(), 3);
-        QVERIFY(lauf.f.history().isEmpty());
-        QVERIFY(lauf.v.onTop);
-        QCOMPARE(s.startup("einstellungenResetten"), QString());
-        QVERIFY(s.geloeschteAbschnitte.contains("TarvoLinkGenerator/Startup"));
+        s.setzeStartup("alttext1", "Eigen");
+        {
+            Lauf lauf(s);
+            QVERIFY(lauf.meldungen.gezeigt.isEmpty());
+            QVERIFY(lauf.v.ersterStart);
+            QCOMPARE(lauf.v.standardNamen.eintraege(), QStringList({"Standard HTML", "phpBB"}));
+            QCOMPARE(lauf.v.aktiverStandardName, QString("Standard HTML"));
+            QCOMPARE(lauf.v.urlanfaengeListe.n(), 5);
+            QCOMPARE(lauf.v.bildendungenListe.n(), 4);
+            QVERIFY(lauf.f.history().isEmpty());
+            QVERIFY(lauf.v.onTop);
+            QCOMPARE(s.startup("einstellungenResetten"), QString());
+            QCOMPARE(s.startup("abgestuerzt"), QString("vielleicht"));
+            QCOMPARE(s.startup("alttext1"), QString("[leer]"));
+            QVERIFY(s.geloeschteAbschnitte.contains("TarvoLinkGenerator/Startup"));
+            QVERIFY(s.geloeschteAbschnitte.contains("RARudiverirerev/Startup"));
+            lauf.f.close();
+        }
+        Lauf naechster(s);
+        QVERIFY(!naechster.v.ersterStart);
+        QCOMPARE(naechster.v.standardNamen.n(), 2);
+        QCOMPARE(naechster.v.bildendungenListe.n(), 4);
+        QCOMPARE(naechster.v.urlanfaengeListe.n(), 5);
+        QCOMPARE(naechster.f.findChild<Listenfeld*>("altText")->count(), 3);
     }
 
     void zweiteInstanz_data() {
@@ -238,6 +272,126 @@ private slots:
         QCOMPARE(lauf.v.onTop, ja);
         QCOMPARE(lauf.f.history().size(), ja ? 0 : 1);
         QCOMPARE(s.startup("abgestuerzt"), QString("vielleicht"));
+    }
+
+    // A signal or the session manager ends the run: the window closes in
+    // order and the exit save runs once, whatever comes after.
+    void geordnetBeendenSichertEinmal() {
+        SpeicherFake s;
+        Lauf lauf(s);
+        lauf.f.eingabeTextSetzen("www.signal.de");
+        QTest::keyClick(lauf.f.findChild<Listenfeld*>("eingabe"), Qt::Key_Return);
+        s.stapel.clear();
+        lauf.a.geordnetBeenden();
+        QVERIFY(!lauf.f.isVisible());
+        QVERIFY(lauf.f.schliessenBehandlungGelaufen());
+        QCOMPARE(s.stapel.size(), 1);
+        QCOMPARE(s.startup("history0"), QString("www.signal.de"));
+        QCOMPARE(s.startup("abgestuerzt"), QString());
+        lauf.a.geordnetBeenden();
+        lauf.a.sitzungSichern();
+        lauf.a.notSichern();
+        QCOMPARE(s.stapel.size(), 1);
+    }
+
+    // The X server is gone: what the exit save writes is written from memory,
+    // without a single call to the window system, once.
+    void notSichernOhneFensteraufrufe() {
+        SpeicherFake s;
+        Lauf lauf(s);
+        lauf.f.eingabeTextSetzen("www.weg.de");
+        QTest::keyClick(lauf.f.findChild<Listenfeld*>("eingabe"), Qt::Key_Return);
+        lauf.f.altTextSetzen("Text");
+        lauf.f.move(40, 50);
+        const QPoint ecke = lauf.f.letztePosition();
+        const QStringList wmVorher = lauf.wm.aufrufe;
+        const QStringList hotkeyVorher = lauf.hotkey.protokoll;
+        s.stapel.clear();
+        lauf.a.notSichern();
+        QCOMPARE(lauf.wm.aufrufe, wmVorher);
+        QCOMPARE(lauf.hotkey.protokoll, hotkeyVorher);
+        QVERIFY(lauf.f.isVisible());
+        QCOMPARE(s.stapel.size(), 1);
+        QCOMPARE(s.startup("history0"), QString("www.weg.de"));
+        QCOMPARE(s.startup("altText"), QString("Text"));
+        QCOMPARE(s.startup("abgestuerzt"), QString());
+        QCOMPARE(s.startup("ersterStart"), QString("Falsch"));
+        QCOMPARE(s.startup("altx"), QString::number(ecke.x()));
+        QCOMPARE(s.startup("alty"), QString::number(ecke.y()));
+        lauf.a.notSichern();
+        QCOMPARE(s.stapel.size(), 1);
+    }
+
+    void notSichern_nichtVorDemStartUndNichtNachDerBereinigung() {
+        SpeicherFake s;
+        s.setzeStartup("onTop", "Falsch");
+        {
+            // A second instance never saves anything.
+            Lauf zweite(s, true, {Meldungen::Antwort::Nein});
+            s.schreibvorgaenge.clear();
+            zweite.a.notSichern();
+            zweite.a.geordnetBeenden();
+            QVERIFY(s.schreibvorgaenge.isEmpty());
+        }
+        Lauf lauf(s);
+        lauf.a.ohneSichernBeenden();
+        s.schreibvorgaenge.clear();
+        lauf.a.notSichern();
+        lauf.a.sitzungSichern();
+        lauf.a.geordnetBeenden();
+        QVERIFY(s.schreibvorgaenge.isEmpty());
+    }
+
+    // The session manager asks for the data: written, the program goes on.
+    void sitzungSichernLaesstDasProgrammLaufen() {
+        SpeicherFake s;
+        Lauf lauf(s);
+        lauf.v.altTextloeschen = true;
+        lauf.f.eingabeTextSetzen("www.sitzung.de");
+        QTest::keyClick(lauf.f.findChild<Listenfeld*>("eingabe"), Qt::Key_Return);
+        lauf.f.altTextSetzen("bleibt");
+        s.stapel.clear();
+        lauf.a.sitzungSichern();
+        QCOMPARE(s.stapel.size(), 1);
+        QCOMPARE(s.startup("history0"), QString("www.sitzung.de"));
+        QCOMPARE(s.startup("altText"), QString());
+        QCOMPARE(s.startup("abgestuerzt"), QString());
+        QCOMPARE(lauf.f.altTextText(), QString("bleibt"));
+        QVERIFY(lauf.f.isVisible());
+        QVERIFY(lauf.hotkey.gegriffen);
+        QVERIFY(!lauf.f.schliessenBehandlungGelaufen());
+        lauf.f.close();
+        QCOMPARE(s.stapel.size(), 2);
+        QVERIFY(!lauf.hotkey.gegriffen);
+    }
+
+    // A settings file that cannot be written: the user is told once per run,
+    // with the file and the reason; never while the program is ending by a
+    // signal or without X.
+    void schreibfehlerEinmalGemeldet() {
+        SpeicherFake s;
+        Lauf lauf(s, false, {Meldungen::Antwort::Ok});
+        lauf.a.schreibfehlerMelden("/home/x/.config/T/T.conf", "Kein Platz");
+        lauf.a.schreibfehlerMelden("/home/x/.config/T/T.conf", "Kein Platz");
+        QCOMPARE(lauf.meldungen.gezeigt.size(), 1);
+        const auto& box = lauf.meldungen.gezeigt.first();
+        QCOMPARE(box.titel, QString("Einstellungen"));
+        QCOMPARE(box.symbol, Meldungen::Symbol::Ausruf);
+        QCOMPARE(box.knoepfe, Meldungen::Knoepfe::Ok);
+        QVERIFY(box.text.startsWith("Die Einstellungen können nicht gespeichert werden."));
+        QVERIFY(box.text.contains("\r\nDatei: /home/x/.config/T/T.conf\r\n"));
+        QVERIFY(box.text.contains("\r\nGrund: Kein Platz\r\n"));
+
+        SpeicherFake s2;
+        Lauf endend(s2);
+        endend.a.geordnetBeenden();
+        endend.a.schreibfehlerMelden("/a", "b");
+        SpeicherFake s3;
+        Lauf ohneX(s3);
+        ohneX.a.notSichern();
+        ohneX.a.schreibfehlerMelden("/a", "b");
+        QVERIFY(endend.meldungen.gezeigt.isEmpty());
+        QVERIFY(ohneX.meldungen.gezeigt.isEmpty());
     }
 
     void htmlStandardsNichtErlaubt() {

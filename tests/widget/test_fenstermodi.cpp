@@ -56,6 +56,81 @@ private slots:
         QCOMPARE(layoutGroesse(klein, mitCaption, dpi, dpi), groesse);
     }
 
+    // The stored corner is kept while the window can still be grabbed there:
+    // some of its top-left 40 x 20 pixels (its caption) on a screen, or,
+    // without caption, any part of it. Else it opens where a first start does.
+    void startposition_data() {
+        QTest::addColumn<QPoint>("gespeichert");
+        QTest::addColumn<bool>("mitCaption");
+        QTest::addColumn<QList<QRect>>("bildschirme");
+        QTest::addColumn<QPoint>("ergebnis");
+        const QList<QRect> einer{QRect(0, 0, 1280, 1024)};
+        const QList<QRect> zwei{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+        QTest::newRow("mitten drauf") << QPoint(300, 200) << true << einer << QPoint(300, 200);
+        QTest::newRow("links etwas hinaus") << QPoint(-4, 30) << true << einer << QPoint(-4, 30);
+        QTest::newRow("Griff links hinaus") << QPoint(-40, 30) << true << einer << QPoint(0, 0);
+        QTest::newRow("Griff oben hinaus") << QPoint(100, -20) << true << einer << QPoint(0, 0);
+        QTest::newRow("Griff oben am Rand")
+            << QPoint(100, -19) << true << einer << QPoint(100, -19);
+        QTest::newRow("rechts unten hinaus") << QPoint(1280, 1000) << true << einer << QPoint(0, 0);
+        QTest::newRow("vom grossen Bildschirm")
+            << QPoint(3000, 2000) << true << einer << QPoint(0, 0);
+        QTest::newRow("auf dem zweiten Bildschirm")
+            << QPoint(2000, 500) << true << zwei << QPoint(2000, 500);
+        QTest::newRow("zweiter Bildschirm fehlt")
+            << QPoint(2000, 500) << true << einer << QPoint(0, 0);
+        QTest::newRow("ohne Caption, rechter Rand sichtbar")
+            << QPoint(-150, 30) << false << einer << QPoint(-150, 30);
+        QTest::newRow("ohne Caption, ganz links hinaus")
+            << QPoint(-153, 30) << false << einer << QPoint(0, 0);
+        QTest::newRow("kein Bildschirm bei 0, 0")
+            << QPoint(5000, 5000) << true << QList<QRect>{QRect(100, 100, 800, 600)}
+            << QPoint(100, 100);
+        QTest::newRow("kein Bildschirm bekannt")
+            << QPoint(5000, 5000) << true << QList<QRect>{} << QPoint(5000, 5000);
+    }
+    void startposition() {
+        QFETCH(QPoint, gespeichert);
+        QFETCH(bool, mitCaption);
+        QFETCH(QList<QRect>, bildschirme);
+        QFETCH(QPoint, ergebnis);
+        QCOMPARE(::startposition(gespeichert, QSize(153, 121), mitCaption, bildschirme), ergebnis);
+    }
+
+    // Without icon and taskbar button nothing brings a minimised window back:
+    // it is restored at once. With a taskbar button it stays minimised.
+    void minimiert_data() {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("aufgehoben");
+        QTest::newRow("0 weder noch") << 0 << true;
+        QTest::newRow("1 ohne Systemtray") << 1 << true;
+        QTest::newRow("2 Taskleiste") << 2 << false;
+    }
+    void minimiert() {
+        QFETCH(int, modus);
+        QFETCH(bool, aufgehoben);
+        Fenster w;
+        w.v.anzeigeModus = modus;
+        w.f.anzeigeModusAnwenden();
+        w.wm.aufrufe.clear();
+        w.f.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.wm.aufrufe.contains("nicht minimiert"), aufgehoben);
+        QCOMPARE(bool(w.f.windowState() & Qt::WindowMinimized), !aufgehoben);
+    }
+
+    // A left click on the tray icon brings a minimised window back.
+    void wiederherstellenAusMinimiert() {
+        Fenster w;
+        w.v.anzeigeModus = 2;
+        w.f.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        QVERIFY(w.f.windowState() & Qt::WindowMinimized);
+        w.f.wiederherstellen();
+        QVERIFY(!(w.f.windowState() & Qt::WindowMinimized));
+        QVERIFY(w.f.isVisible());
+    }
+
     void hilfeText() {
         const QStringList zeilen = ::hilfeText().split("\r\n");
         QCOMPARE(zeilen.size(), 13);

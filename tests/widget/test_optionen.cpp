@@ -708,6 +708,7 @@ private slots:
         o.speicher.werte.remove("tarvolinkgenerator/startup/alttext2");
         const auto vorher = einstellungen(o.v);
         o.oeffnen();
+        o.speicher.einzeln.clear();
 
         o.meldungen.antworten = {Antwort::Ja};
         o.knopf("Command1");
@@ -725,6 +726,10 @@ private slots:
         for (const char* leer : {"namestandards2", "namestandards3", "namestandards4"})
             QCOMPARE(o.speicher.startup(leer), QString());
         QCOMPARE(o.speicher.startup("namestandards5"), QString("Eigen5;<a>%URL</a>;<b>%URL</b>"));
+        // The standards are replaced in the file at once, all together.
+        QCOMPARE(o.speicher.stapel.size(), 1);
+        QCOMPARE(o.speicher.stapel.first().size(), 7);
+        QVERIFY(o.speicher.einzeln.isEmpty());
 
         QVERIFY(o.option(0)->isChecked());
         QVERIFY(o.check(1)->isChecked());

@@ -136,6 +136,7 @@ private slots:
         e.dialog->nametxt(2)->clear(); // deleted, its hidden syntax is not kept
         e.dialog->nametxt(4)->setText("  ");
         e.dialog->linktxt(4)->setText("unsichtbar");
+        e.speicher.einzeln.clear();
         e.klick("Command4");
         QVERIFY(e.dialog->isVisible());
         QCOMPARE(e.speicher.startup("namestandards0"), datensatzAusStandard(standardHtml()));
@@ -143,6 +144,10 @@ private slots:
         QCOMPARE(e.speicher.startup("namestandards2"), QString(""));
         QCOMPARE(e.speicher.startup("namestandards3"), QString("Vier;a;b"));
         QCOMPARE(e.speicher.startup("namestandards4"), QString("  ;unsichtbar;"));
+        // All rows in one replacement of the file.
+        QCOMPARE(e.speicher.stapel.size(), 1);
+        QCOMPARE(e.speicher.stapel.first(), e.speicher.schreibvorgaenge);
+        QVERIFY(e.speicher.einzeln.isEmpty());
         // Loaded again, the escape gives the texts back.
         GlobaleVariablen v;
         standardsLaden(e.speicher, v);
