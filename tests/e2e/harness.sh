@@ -866,6 +866,21 @@ e2e_clip_offers() {  # TARGET
     timeout 3 xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx "$1"
 }
 
+# A notification area (trayer at the bottom right) for the program's icon.
+e2e_start_tray() {
+    trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel \
+        --height 24 </dev/null >"$E2E_TMP/trayer.log" 2>&1 &
+    _E2E_EXTRA_PIDS+=($!)
+}
+
+# The program's icon embedded in the notification area; its window id in
+# E2E_TRAY_ICON.
+e2e_tray_icon() {
+    E2E_TRAY_ICON=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {p = 1}
+        p && /"tarvo-linkgenerator": \("tarvo-linkgenerator"/ {print $1; exit}')
+    [ -n "$E2E_TRAY_ICON" ]
+}
+
 # Another client's window, active, so that keys go there.
 e2e_other_window() {
     xmessage -name anderes -title 'Anderes Fenster' 'Anderes Fenster' </dev/null >/dev/null 2>&1 &

@@ -24,20 +24,14 @@ e2e_type www.wieder.example.org
 e2e_wait_clip '<a href="http://www.wieder.example.org" target="_blank">http://www.wieder.example.org</a>'
 e2e_stop_app
 
-trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
-    </dev/null >"$E2E_TMP/trayer.log" 2>&1 &
-e2e_track_pid $!
-tray_icon() {
-    TRAY_ICON=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {p = 1} p && /"tarvo-linkgenerator": \("tarvo-linkgenerator"/ {print $1; exit}')
-    [ -n "$TRAY_ICON" ]
-}
+e2e_start_tray
 e2e_preset anzeigeModus=1
 e2e_start_app
-e2e_wait_for tray_icon
+e2e_wait_for e2e_tray_icon
 xdotool windowminimize "$E2E_WID"
 e2e_wait_for hidden
 e2e_assert_eq "$(map_state)" IsUnMapped "mode 1 after minimising"
-eval "$(xdotool getwindowgeometry --shell "$TRAY_ICON")"
+eval "$(xdotool getwindowgeometry --shell "$E2E_TRAY_ICON")"
 xdotool mousemove "$((X + 5))" "$((Y + 5))" click 1
 e2e_wait_for shown
 e2e_assert_eq "$(map_state)" IsViewable "mode 1 after a click on the icon"

@@ -14,12 +14,7 @@ e2e_start_x
 titel='Tarvo Linkgenerator - Optionen'
 markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
-trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
-    </dev/null >"$E2E_TMP/trayer.log" 2>&1 &
-e2e_track_pid $!
-tray_icon() {
-    xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {p = 1} p && /"tarvo-linkgenerator": \("tarvo-linkgenerator"/ {f = 1} END {exit !f}'
-}
+e2e_start_tray
 # A click at X Y (pixels) of the dialog's client area.
 im_dialog() {  # X Y
     local x y
@@ -38,7 +33,7 @@ e2e_start_app
 optionen
 im_dialog 30 48          # "Im Systemtray anzeigen"
 e2e_key alt+b            # Ü&bernehmen
-e2e_wait_for tray_icon
+e2e_wait_for e2e_tray_icon
 e2e_wait_window "$_E2E_APP_PID" "$titel"
 im_dialog 240 322        # "Neuen Hotkey erfassen"
 # The combination counts at the first key released: K, with Ctrl+Alt held.

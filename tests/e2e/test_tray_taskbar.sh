@@ -23,19 +23,13 @@ e2e_assert_eq "$(e2e_has_wm_state _NET_WM_STATE_SKIP_TASKBAR || echo entry)" ent
 e2e_stop_app
 
 # The tray host first: the icon embeds into it.
-trayer --edge bottom --align right --widthtype pixel --width 100 --heighttype pixel --height 24 \
-    </dev/null >"$E2E_TMP/trayer.log" 2>&1 &
-e2e_track_pid $!
-tray_icon() {
-    TRAY_ICON=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ {p = 1} p && /"tarvo-linkgenerator": \("tarvo-linkgenerator"/ {print $1; exit}')
-    [ -n "$TRAY_ICON" ]
-}
+e2e_start_tray
 e2e_preset anzeigeModus=1 onTop=Falsch
 e2e_start_app
-e2e_wait_for tray_icon
-e2e_assert_eq "$(tray_icon && echo embedded)" embedded "tray icon"
+e2e_wait_for e2e_tray_icon
+e2e_assert_eq "$(e2e_tray_icon && echo embedded)" embedded "tray icon"
 e2e_other_window
-eval "$(xdotool getwindowgeometry --shell "$TRAY_ICON")"
+eval "$(xdotool getwindowgeometry --shell "$E2E_TRAY_ICON")"
 xdotool mousemove "$((X + 5))" "$((Y + 5))" click 1
 e2e_wait_for e2e_has_wm_state _NET_WM_STATE_SKIP_TASKBAR
 active_is_app() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$E2E_WID" ]; }
