@@ -27,9 +27,7 @@ e2e_type 'Sonne'
 e2e_wait_clip '<img border="0" src="http://www.example.org/bilder/sonne.png" alt="Sonne">'
 foto "$E2E_WID" docs/hauptfenster.png
 
-e2e_click Command5
-e2e_key o
-e2e_wait_window "$_E2E_APP_PID" 'Tarvo Linkgenerator - Optionen'
+e2e_open_options
 # Nothing may blink or be half drawn in the picture.
 e2e_wait_for bash -c "xwininfo -id $E2E_BOX | grep -q IsViewable"
 foto "$E2E_BOX" docs/optionen.png

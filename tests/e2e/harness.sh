@@ -779,12 +779,45 @@ declare -gA E2E_PUNKT=(
     [Command4]="140 8"      # enlarge, at the same place
     [Command8]="168 8"      # the "X" of the small window without caption
     [Command5]="143 112"    # the menu button
+    [Command6]="118 112"    # "?", the help box
     [Label1]="100 22"       # "Hier Link einfügen:", a free area to drag by
     [eingabe]="60 39"       # the input box
     [eingabePfeil]="145 39" # the arrow that opens the history list
     [eingabeListe1]="40 59" # the first entry of the open history list below it
     [altText]="60 71"       # the link-text box
 )
+
+# The options dialog, opened from the menu: its window id in E2E_BOX.
+E2E_OPTIONEN_TITEL='Tarvo Linkgenerator - Optionen'
+e2e_open_options() {
+    e2e_activate
+    e2e_click Command5
+    e2e_key o
+    e2e_wait_window "$_E2E_APP_PID" "$E2E_OPTIONEN_TITEL"
+}
+e2e_options_closed() {
+    ! xdotool search --all --onlyvisible --name "^${E2E_OPTIONEN_TITEL}\$" >/dev/null 2>&1
+}
+
+# Points of the options dialog's client area.
+declare -gA E2E_OPTIONEN_PUNKT=(
+    [Option1_1]="30 48" # "Im Systemtray anzeigen"
+    [Combo1]="108 138"  # "Titelleiste und Fensterrahmen anzeigen", closed
+    [Text1]="108 201"   # the image endings
+    [Text4]="168 337"   # the smiley ending
+    [Command6]="240 322" # "Neuen Hotkey erfassen"
+)
+
+# Moves the pointer to a point of the options dialog, shown as window E2E_BOX
+# (e2e_wait_window), and clicks there unless told "--nur-zeigen".
+e2e_options_click() {  # NAME [--nur-zeigen]
+    local x y px py
+    read -r px py <<<"${E2E_OPTIONEN_PUNKT[$1]:?no such point of the options dialog: $1}"
+    x=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left Y/ {print $4}')
+    xdotool mousemove "$((x + px))" "$((y + py))"
+    [ "${2:-}" = --nur-zeigen ] || xdotool click 1
+}
 
 # "X Y" of a point given as NAME (a key of E2E_PUNKT) or as X Y.
 _e2e_punkt() {  # NAME | X Y

@@ -34,7 +34,7 @@ anderes_vorn() {
 # The main window's menu: the arrow button at the bottom right.
 menue() {
     e2e_activate
-    e2e_click 143 112
+    e2e_click Command5
 }
 fenster_zu() {  # TITLE
     ! xdotool search --all --onlyvisible --name "^$1\$" >/dev/null 2>&1
@@ -128,7 +128,7 @@ e2e_wait_for fenster_zu "$editor"
 
 # So does the help box; ending waits for it to be closed.
 e2e_activate
-e2e_click 118 112
+e2e_click Command6
 e2e_wait_window "$_E2E_APP_PID" 'Hilfe zu Tarvo Linkgenerator'
 e2e_clip_set 'www.example.at'
 aufruf --convert-clipboard

@@ -11,30 +11,22 @@ export LANGUAGE=de
 e2e_start_x
 _e2e_need setxkbmap
 setxkbmap -display "$DISPLAY" de
-titel='Tarvo Linkgenerator - Optionen'
 markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
-zu() { ! xdotool search --all --onlyvisible --name "^${titel}\$" >/dev/null 2>&1; }
 # Captures Ctrl+Alt+KEYSYM as the new hotkey and confirms with OK. With the
 # address in the input box, closing the dialog publishes its markup again:
 # that is awaited, so that it cannot replace the next address on the
 # clipboard, and it shows the program done with closing.
 erfassen() {  # KEYSYM [ADDRESS IN THE INPUT BOX]
-    local x y
     [ -z "${2-}" ] || e2e_clip_set 'vorher'
-    e2e_activate
-    e2e_click 143 112
-    e2e_key o
-    e2e_wait_window "$_E2E_APP_PID" "$titel"
-    x=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left X/ {print $4}')
-    y=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left Y/ {print $4}')
-    xdotool mousemove "$((x + 324))" "$((y + 324))" click 1   # Neuen Hotkey erfassen
+    e2e_open_options
+    e2e_options_click Command6
     # The main key is released first, with Ctrl and Alt still held.
     xdotool keydown ctrl+alt+"$1"
     xdotool keyup "$1"
     xdotool keyup alt+ctrl
     e2e_key alt+o
-    e2e_wait_for zu
+    e2e_wait_for e2e_options_closed
     [ -z "${2-}" ] || e2e_wait_clip "$(markup "http://$2")"
 }
 # Ctrl+Alt+KEYSYM pressed in another program converts ADDRESS.

@@ -11,37 +11,23 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 # Qt's own button captions in German ("&Ja"), as on a German desktop.
 export LANGUAGE=de
 e2e_start_x
-titel='Tarvo Linkgenerator - Optionen'
 markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
 e2e_start_tray
-# A click at X Y (pixels) of the dialog's client area.
-im_dialog() {  # X Y
-    local x y
-    x=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left X/ {print $4}')
-    y=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left Y/ {print $4}')
-    xdotool mousemove "$((x + $1))" "$((y + $2))" click 1
-}
-optionen() {
-    e2e_activate
-    e2e_click Command5
-    e2e_key o
-    e2e_wait_window "$_E2E_APP_PID" "$titel"
-}
 
 e2e_start_app
-optionen
-im_dialog 30 48          # "Im Systemtray anzeigen"
+e2e_open_options
+e2e_options_click Option1_1
 e2e_key alt+b            # Ü&bernehmen
 e2e_wait_for e2e_tray_icon
-e2e_wait_window "$_E2E_APP_PID" "$titel"
-im_dialog 240 322        # "Neuen Hotkey erfassen"
+e2e_wait_window "$_E2E_APP_PID" "$E2E_OPTIONEN_TITEL"
+e2e_options_click Command6
 # The combination counts at the first key released: K, with Ctrl+Alt held.
 xdotool keydown ctrl+alt+k
 xdotool keyup k
 xdotool keyup alt+ctrl
 e2e_key alt+o
-e2e_wait_for bash -c "! xdotool search --all --onlyvisible --name '^${titel}\$' >/dev/null 2>&1"
+e2e_wait_for e2e_options_closed
 
 e2e_clip_set 'www.example.org'
 e2e_other_window
@@ -53,7 +39,7 @@ e2e_assert_setting hotkey_keycode 75
 e2e_assert_setting hotkey_modifikator 3
 
 e2e_start_app
-optionen
+e2e_open_options
 e2e_key alt+r            # &Reinige Registry
 e2e_wait_window "$_E2E_APP_PID" 'Registry reinigen?'
 e2e_key alt+j

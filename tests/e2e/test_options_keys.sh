@@ -11,51 +11,35 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 # Qt's own button captions in German ("&Ja", "&Nein"), as on a German desktop.
 export LANGUAGE=de
 e2e_start_x
-titel='Tarvo Linkgenerator - Optionen'
 
-# The pointer to X Y (pixels) of the dialog's client area; klick clicks there.
-im_dialog() {  # X Y
-    local x y
-    x=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left X/ {print $4}')
-    y=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left Y/ {print $4}')
-    xdotool mousemove "$((x + $1))" "$((y + $2))"
-}
-klick() { im_dialog "$@"; xdotool click 1; }
-optionen() {
-    e2e_activate
-    e2e_click 143 112
-    e2e_key o
-    e2e_wait_window "$_E2E_APP_PID" "$titel"
-}
-zu() { ! xdotool search --all --onlyvisible --name "^${titel}\$" >/dev/null 2>&1; }
 # Waits for the box titled TITLE and gives it the keyboard.
 box() { e2e_wait_window "$_E2E_APP_PID" "$1"; }
 
 e2e_start_app
-optionen
+e2e_open_options
 
 # Two wheel steps over the closed "Titelleiste und Fensterrahmen anzeigen"
 # box, which does not have the focus: no hint, no other caption mode.
-im_dialog 108 138
+e2e_options_click Combo1 --nur-zeigen
 xdotool click 5 click 5
 
 # Into the list from the smiley ending by Tab: its first row is current, and
 # nothing is chosen yet. The arrows only walk; Space chooses "Klick!".
-klick 168 337
+e2e_options_click Text4
 e2e_key Tab Down Down Down Up space
 box 'Standardwert löschen?'
 e2e_key alt+j
 # Back on the list; Home and Return choose "Eintrag hinzufügen...".
-e2e_wait_window "$_E2E_APP_PID" "$titel"
+e2e_wait_window "$_E2E_APP_PID" "$E2E_OPTIONEN_TITEL"
 e2e_key Home Return
 box 'Standardeintrag hinzufügen'
 e2e_type 'neu'
 e2e_key Return
-e2e_wait_window "$_E2E_APP_PID" "$titel"
+e2e_wait_window "$_E2E_APP_PID" "$E2E_OPTIONEN_TITEL"
 # Return in a text box is OK.
-klick 108 201
+e2e_options_click Text1
 e2e_key Return
-e2e_wait_for zu
+e2e_wait_for e2e_options_closed
 e2e_stop_app
 e2e_assert_setting captionmodus 0
 e2e_assert_setting alttext1 '[leer]'
@@ -65,11 +49,11 @@ e2e_assert_setting alttext4 ''
 
 # Return on a focused button presses that button, not OK.
 e2e_start_app
-optionen
-klick 108 201                       # Text1: an edit that Abbrechen must drop
+e2e_open_options
+e2e_options_click Text1 # an edit that Abbrechen must drop
 e2e_key ctrl+a
 e2e_type '.xyz'
-klick 324 324                       # Neuen Hotkey erfassen
+e2e_options_click Command6
 e2e_key F9                          # captured; the focus is on the button
 e2e_key Return                      # a new capture, not OK
 xdotool keydown ctrl+alt+k
@@ -79,16 +63,16 @@ e2e_key shift+Tab shift+Tab         # Standardwerte
 e2e_key Return
 box 'Auf Standardwerte zurücksetzen?'
 e2e_key Return                      # No is the default
-e2e_wait_window "$_E2E_APP_PID" "$titel"
+e2e_wait_window "$_E2E_APP_PID" "$E2E_OPTIONEN_TITEL"
 e2e_key shift+Tab                   # Reinige Registry
 e2e_key Return
 box 'Registry reinigen?'
 e2e_key Return
-e2e_wait_window "$_E2E_APP_PID" "$titel"
+e2e_wait_window "$_E2E_APP_PID" "$E2E_OPTIONEN_TITEL"
 # Standardwerte, Hotkey erlauben, Neuen Hotkey erfassen, OK, Abbrechen.
 e2e_key Tab Tab Tab Tab Tab
 e2e_key Return
-e2e_wait_for zu
+e2e_wait_for e2e_options_closed
 e2e_stop_app
 e2e_assert_setting bildendungen '.jpg;.jpeg;.gif;.png'
 e2e_assert_setting hotkey_keycode 75

@@ -61,13 +61,8 @@ e2e_key alt+F8
 e2e_wait_clip "$(markup http://www.example.com)"
 
 # A new combination captured in the options dialog: a new session binds it.
-e2e_activate
-e2e_click 143 112
-e2e_key o
-e2e_wait_window "$_E2E_APP_PID" 'Tarvo Linkgenerator - Optionen'
-x=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left X/ {print $4}')
-y=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left Y/ {print $4}')
-xdotool mousemove "$((x + 240))" "$((y + 322))" click 1   # "Neuen Hotkey erfassen"
+e2e_open_options
+e2e_options_click Command6
 xdotool keydown ctrl+alt+k
 xdotool keyup k
 xdotool keyup alt+ctrl

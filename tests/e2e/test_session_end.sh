@@ -45,9 +45,7 @@ done
 # While the options dialog is open (the menu button, "&Optionen").
 e2e_start_app
 behalten www.dialog.example.org
-e2e_click 143 112
-e2e_key o
-e2e_wait_window "$_E2E_APP_PID" "Tarvo Linkgenerator - Optionen"
+e2e_open_options
 kill -TERM "$_E2E_APP_PID"
 e2e_wait_app_exit
 gesichert www.dialog.example.org
