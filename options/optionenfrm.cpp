@@ -2,7 +2,7 @@
 #include "options/optionenfrm.h"
 
 #include "options/optionentexte.h"
-#include "options/steuerelemente.h"
+#include "widgets/steuerelemente.h"
 #include "platform/meldungen.h"
 #include "settings/globalevariablen.h"
 #include "settings/schluesseltabelle.h"

@@ -5,7 +5,7 @@
 #include "options/optionenfrm.h"
 
 #include "options/optionentexte.h"
-#include "options/steuerelemente.h"
+#include "widgets/steuerelemente.h"
 #include "options/tastenkombination.h"
 #include "platform/meldungen.h"
 #include "settings/globalevariablen.h"

@@ -10,11 +10,11 @@
 #include "system/programmsymbol.h"
 #include "system/schriften.h"
 #include "system/systemmetrics.h"
+#include "widgets/steuerelemente.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStringList>
 
@@ -39,7 +39,11 @@ Standardcfg::Standardcfg(const GlobaleVariablen& variablen, Einstellungsspeicher
     setWindowIcon(programmSymbol());
     setFont(fensterSchrift());
     setModal(true);
+    steuerelementeAnlegen();
+    fuellen(variablen);
+}
 
+void Standardcfg::steuerelementeAnlegen() {
     auto* frame1 = new QGroupBox(QStringLiteral("Benutzerdefinierte Linkstandards"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(twipsRechteck(this, rahmenLinks, rahmenOben, 7935, 2415));
@@ -83,18 +87,14 @@ Standardcfg::Standardcfg(const GlobaleVariablen& variablen, Einstellungsspeicher
     label4_->setObjectName(QStringLiteral("Label4"));
     label4_->setWordWrap(true);
 
-    label1_ = new QLabel(QStringLiteral("?"), this);
+    label1_ = new Klicklabel(QStringLiteral("?"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setAlignment(Qt::AlignCenter);
-    label1_->setCursor(Qt::PointingHandCursor);
     label1_->setToolTip(QStringLiteral("Hilfe"));
     // Over the frame's top line, so it needs a background of its own.
     label1_->setAutoFillBackground(true);
-    QPalette blau = label1_->palette();
-    blau.setColor(QPalette::WindowText, Qt::blue);
-    label1_->setPalette(blau);
     label1_->setGeometry(twipsRechteck(this, 7800, 30, 195, 240));
-    label1_->installEventFilter(this);
+    connect(label1_, &Klicklabel::geklickt, this, &Standardcfg::hilfeZeigen);
 
     auto knopf = [this](const char* name, const QString& text, int links) {
         auto* k = new QPushButton(text, this);
@@ -113,8 +113,9 @@ Standardcfg::Standardcfg(const GlobaleVariablen& variablen, Einstellungsspeicher
     });
     connect(command3_, &QPushButton::clicked, this, &QDialog::reject);
     connect(command4_, &QPushButton::clicked, this, &Standardcfg::uebernehmen);
+}
 
-    // Loading.
+void Standardcfg::fuellen(const GlobaleVariablen& variablen) {
     label4_->setText(zeilenText({
         QStringLiteral("Folgende Variablen sind verfügbar:"),
         QStringLiteral("%URL fügt den normierten URL ein"),
@@ -208,14 +209,4 @@ void Standardcfg::hilfeZeigen() {
                            "Zeichenkette \"§,\" kann also nicht verwendet werden."),
         }),
         Meldungen::Symbol::Information);
-}
-
-bool Standardcfg::eventFilter(QObject* objekt, QEvent* event) {
-    if (objekt == label1_ && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        label1_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        hilfeZeigen();
-        return true;
-    }
-    return QDialog::eventFilter(objekt, event);
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 class Einstellungsspeicher;
+class Klicklabel;
 class Meldungen;
 class QLabel;
 class QLineEdit;
@@ -35,10 +36,11 @@ public:
 
     void hilfeZeigen();
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* event) override;
-
 private:
+    // The rows, the help label and the buttons at their designed places.
+    void steuerelementeAnlegen();
+    // The placeholder list and the loaded standards, and the dialog's size.
+    void fuellen(const GlobaleVariablen& variablen);
     void nameAenderung(int i);
 
     Einstellungsspeicher& speicher_;
@@ -51,7 +53,7 @@ private:
     std::array<QLineEdit*, zeilen> linktxt_{};
     std::array<QLineEdit*, zeilen> bildtxt_{};
     QLabel* label4_ = nullptr;
-    QLabel* label1_ = nullptr;
+    Klicklabel* label1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;
     QPushButton* command4_ = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fenster.h"
 #include "platform/dienste.h"
-#include "settings/ablaeufe.h"
+#include "ablaeufe/ablaeufe.h"
 
 #include <QtTest>
 

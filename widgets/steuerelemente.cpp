@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "options/steuerelemente.h"
+#include "widgets/steuerelemente.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,23 +32,26 @@ void Rahmen::paintEvent(QPaintEvent*) {
                           isEnabled(), title(), QPalette::WindowText);
 }
 
-Verweislabel::Verweislabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    QFont schrift = font();
-    // The classic dialog font where it exists; else the dialog's own.
-    schrift.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + schrift.families());
-    schrift.setPointSizeF(8.25);
-    schrift.setUnderline(true);
-    setFont(schrift);
+Klicklabel::Klicklabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     QPalette blau = palette();
     blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
     setPalette(blau);
     setCursor(Qt::PointingHandCursor);
 }
 
-void Verweislabel::mouseReleaseEvent(QMouseEvent* event) {
+void Klicklabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit geklickt();
+}
+
+Verweislabel::Verweislabel(const QString& text, QWidget* parent) : Klicklabel(text, parent) {
+    QFont schrift = font();
+    // The classic dialog font where it exists; else the dialog's own.
+    schrift.setFamilies(QStringList{QStringLiteral("MS Sans Serif")} + schrift.families());
+    schrift.setPointSizeF(8.25);
+    schrift.setUnderline(true);
+    setFont(schrift);
 }
 
 Auswahlliste::Auswahlliste(QWidget* parent) : QListWidget(parent) {

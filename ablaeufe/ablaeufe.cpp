@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "settings/ablaeufe.h"
+#include "ablaeufe/ablaeufe.h"
 
 #include "mainwindow/form1.h"
 #include "platform/dienste.h"

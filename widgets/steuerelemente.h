@@ -19,19 +19,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A label that acts like a link: blue, underlined, and clicked by a left
-// button released over it.
-class Verweislabel : public QLabel {
+// A blue label that is clicked like a button: by a left button released over
+// it. The dialogs' "?" that opens a help box.
+class Klicklabel : public QLabel {
     Q_OBJECT
 
 public:
-    Verweislabel(const QString& text, QWidget* parent);
+    Klicklabel(const QString& text, QWidget* parent);
 
 signals:
     void geklickt();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label that acts like a link: a Klicklabel, underlined, in the classic
+// dialog font.
+class Verweislabel : public Klicklabel {
+    Q_OBJECT
+
+public:
+    Verweislabel(const QString& text, QWidget* parent);
 };
 
 // A list box whose rows are commands: every click on a row counts, also on
