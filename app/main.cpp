@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ablaeufe/ablaeufe.h"
+#include "ablaeufe/menuebefehle.h"
 #include "mainwindow/blinkpause.h"
 #include "mainwindow/form1.h"
 #include "platform/beendigungssignale.h"
 #include "platform/befehlskanal.h"
 #include "platform/dienste.h"
 #include "platform/hotkeyverbund.h"
-#include "platform/instanzpruefung.h"
 #include "platform/portalhotkey.h"
 #include "platform/qsettingsspeicher.h"
 #include "platform/qtmeldungen.h"
 #include "platform/schriftenvorladen.h"
+#include "platform/sperrdateien.h"
 #include "platform/x11fensterverwaltung.h"
 #include "platform/x11hotkey.h"
-#include "ablaeufe/ablaeufe.h"
+#include "platform/x11zwischenablage.h"
 #include "settings/globalevariablen.h"
-#include "ablaeufe/menuebefehle.h"
 #include "settings/schluesseltabelle.h"
 #include "system/befehlszeile.h"
 #include "system/fernbefehle.h"
@@ -122,7 +123,8 @@ int main(int argc, char* argv[]) {
     X11Hotkey x11Hotkey;
     PortalHotkey portalHotkey;
     HotkeyVerbund hotkey(x11Hotkey, portalHotkey);
-    Dienste dienste{speicher, meldungen, fensterverwaltung, hotkey, instanz};
+    X11Zwischenablage zwischenablage;
+    Dienste dienste{speicher, meldungen, fensterverwaltung, hotkey, instanz, zwischenablage};
     GlobaleVariablen variablen;
     Form1 fenster(variablen, dienste);
     Ablaeufe ablaeufe(fenster, variablen, dienste);

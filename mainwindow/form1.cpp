@@ -34,9 +34,11 @@ constexpr int clientBreiteTwips = 2295;
 
 Form1::Form1(GlobaleVariablen& variablen, Dienste& dienste, QWidget* parent)
     : QWidget(parent), v_(variablen), speicher_(dienste.speicher), meldungen_(dienste.meldungen),
-      fensterverwaltung_(dienste.fensterverwaltung), hotkey_(dienste.hotkey),
-      watcher_([this](const QString& text) { return normieren(text); },
-               [this] { ausZwischenablage(); }),
+      fensterverwaltung_(dienste.fensterverwaltung), zwischenablage_(dienste.zwischenablage),
+      hotkey_(dienste.hotkey),
+      watcher_(
+          dienste.zwischenablage, [this](const QString& text) { return normieren(text); },
+          [this] { ausZwischenablage(); }),
       trayicon_(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

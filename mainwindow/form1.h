@@ -17,6 +17,7 @@ class Einstellungsspeicher;
 class Fensterverwaltung;
 class Listenfeld;
 class Meldungen;
+class Zwischenablage;
 struct Dienste;
 class QAction;
 class QActionGroup;
@@ -167,6 +168,7 @@ private:
     Einstellungsspeicher& speicher_;
     Meldungen& meldungen_;
     Fensterverwaltung& fensterverwaltung_;
+    Zwischenablage& zwischenablage_;
     Hotkey hotkey_;
     WatchClipboardM watcher_;
     Trayicon trayicon_;

@@ -5,7 +5,7 @@
 
 #include "core/codeerzeugen.h"
 #include "mainwindow/listenfeld.h"
-#include "platform/x11zwischenablage.h"
+#include "platform/zwischenablage.h"
 #include "settings/schluesseltabelle.h"
 #include "system/ablagetext.h"
 
@@ -76,7 +76,7 @@ void Form1::zwischenablageSchreiben(const QString& code) {
     daten->setText(code);
     daten->setData(eigenesClipboardFormat, QByteArray("1"));
     watcher_.ausgabeMerken(code);
-    zwischenablageSchreibenJetzt(
+    zwischenablage_.schreibenJetzt(
         [daten] { QGuiApplication::clipboard()->setMimeData(daten, QClipboard::Clipboard); });
 }
 
@@ -191,7 +191,7 @@ void Form1::eingabeFokussieren() {
 }
 
 void Form1::ausZwischenablage() {
-    const QMimeData* daten = zwischenablageMitText();
+    const QMimeData* daten = zwischenablageMitText(zwischenablage_);
     eingabeUebernehmen(daten ? daten->text() : QString());
     if (v_.altTextloeschen)
         altText_->setEditText(QString());

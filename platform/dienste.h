@@ -6,6 +6,7 @@ class Fensterverwaltung;
 class GlobalerHotkey;
 class Instanzpruefung;
 class Meldungen;
+class Zwischenablage;
 
 // All services of the platform that the windows and sequences reach, handed to
 // them together; tests hand in fakes.
@@ -15,4 +16,5 @@ struct Dienste {
     Fensterverwaltung& fensterverwaltung;
     GlobalerHotkey& hotkey;
     Instanzpruefung& instanz;
+    Zwischenablage& zwischenablage;
 };

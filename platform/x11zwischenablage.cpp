@@ -6,16 +6,21 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 
+#include "platform/protokoll.h"
 #include "platform/x11verbindung.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <utility>
 
 namespace {
 
 // The window Qt owns selections with: a top-level window of ours named
-// "Qt Selection Owner for <application>", made when the clipboard starts.
+// "Qt Selection Owner for <application>", made when the clipboard starts. Qt
+// has no public way to it, so it is found by that name, which is Qt's own
+// choice and could change with a version of Qt: when it is not found, the
+// clipboard is written at Qt's own time stamp, as without this class.
 xcb_window_t qtAuswahlFenster(xcb_connection_t* c) {
     static xcb_window_t gefunden = XCB_NONE;
     if (gefunden != XCB_NONE)
@@ -43,17 +48,23 @@ xcb_window_t qtAuswahlFenster(xcb_connection_t* c) {
 
 } // namespace
 
-void zwischenablageSchreibenJetzt(const std::function<void()>& schreiben) {
+void X11Zwischenablage::schreibenJetzt(const std::function<void()>& schreiben) {
     if (xcb_connection_t* c = x11Verbindung()) {
         const xcb_window_t fenster = qtAuswahlFenster(c);
         const xcb_atom_t clipboard = x11Atom(c, "CLIPBOARD");
-        if (fenster != XCB_NONE && clipboard != XCB_ATOM_NONE)
+        if (fenster != XCB_NONE && clipboard != XCB_ATOM_NONE) {
             xcb_set_selection_owner(c, fenster, clipboard, XCB_CURRENT_TIME);
+        } else {
+            static bool gemeldet = false;
+            if (!std::exchange(gemeldet, true))
+                qCWarning(tarvoLog, "Qt's selection owner window not found: the clipboard is "
+                                    "written at Qt's own time stamp");
+        }
     }
     schreiben();
 }
 
-bool zwischenablageAntwortet(int wartezeitMs) {
+bool X11Zwischenablage::besitzerAntwortet(int wartezeitMs) {
     if (!x11Verbindung() || QGuiApplication::clipboard()->ownsClipboard())
         return true;
     // A connection of its own: the answer must not end up in Qt's event

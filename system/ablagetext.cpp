@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/ablagetext.h"
 
-#include "platform/x11zwischenablage.h"
+#include "platform/zwischenablage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,8 +12,8 @@ bool bietetText(const QMimeData* daten) {
                      daten->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
 }
 
-const QMimeData* zwischenablageMitText() {
-    if (!zwischenablageAntwortet())
+const QMimeData* zwischenablageMitText(Zwischenablage& ablage) {
+    if (!ablage.besitzerAntwortet())
         return nullptr;
     const QMimeData* daten = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     return bietetText(daten) ? daten : nullptr;

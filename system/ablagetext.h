@@ -2,6 +2,7 @@
 #pragma once
 
 class QMimeData;
+class Zwischenablage;
 
 // Whether data offers plain text. A copied file offers its address only as a
 // file list, which QClipboard::text() would hand out as text all the same;
@@ -11,4 +12,4 @@ bool bietetText(const QMimeData* daten);
 // The clipboard's data when its owner answers and it offers plain text, null
 // otherwise. An owner that does not answer has no text to give, as Qt would
 // find after waiting for it.
-const QMimeData* zwischenablageMitText();
+const QMimeData* zwischenablageMitText(Zwischenablage& ablage);

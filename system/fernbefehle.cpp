@@ -3,7 +3,7 @@
 
 #include "platform/befehlskanal.h"
 #include "platform/protokoll.h"
-#include "platform/instanzpruefung.h"
+#include "platform/sperrdateien.h"
 
 #include <QDeadlineTimer>
 #include <QLocalServer>
@@ -83,10 +83,9 @@ std::optional<int> fernbefehlSenden(Fernbefehl befehl, LockDateiInstanzpruefung&
                 return Rueckgabe::erledigt;
             return std::nullopt;
         }
-        const Befehlsaustausch a =
-            befehlAustauschen(befehlsSocketPfad(instanz.verzeichnis()), wort, frist,
-                              befehl == Fernbefehl::Beenden,
-                              QDeadlineTimer(antwortfristMs + endefristMs));
+        const Befehlsaustausch a = befehlAustauschen(befehlsSocketPfad(instanz.verzeichnis()), wort,
+                                                     frist, befehl == Fernbefehl::Beenden,
+                                                     QDeadlineTimer(antwortfristMs + endefristMs));
         switch (a.ergebnis) {
         case E::Beantwortet:
             if (a.antwort == antwortErledigt)

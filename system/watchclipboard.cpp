@@ -8,9 +8,10 @@
 #include <QHashFunctions>
 #include <QMimeData>
 
-WatchClipboardM::WatchClipboardM(std::function<QString(const QString&)> normieren,
+WatchClipboardM::WatchClipboardM(Zwischenablage& ablage,
+                                 std::function<QString(const QString&)> normieren,
                                  std::function<void()> ausZwischenablage, QObject* parent)
-    : QObject(parent), normieren_(std::move(normieren)),
+    : QObject(parent), ablage_(ablage), normieren_(std::move(normieren)),
       ausZwischenablage_(std::move(ausZwischenablage)) {}
 
 void WatchClipboardM::ueberwachungStarten() {
@@ -44,7 +45,7 @@ bool WatchClipboardM::istEigeneAusgabe(const QString& text) const {
 }
 
 void WatchClipboardM::aenderung() {
-    const QMimeData* daten = zwischenablageMitText();
+    const QMimeData* daten = zwischenablageMitText(ablage_);
     if (!daten || daten->hasFormat(eigenesClipboardFormat))
         return;
     const QString text = daten->text();

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class Zwischenablage;
+
 // The MIME format that marks the program's own clipboard writes.
 inline const QString eigenesClipboardFormat = QStringLiteral("application/x-tarvo-linkgenerator");
 
@@ -23,7 +25,7 @@ public:
     // The text that decides is judged on its first this many characters.
     static constexpr int hoechstLaenge = 32767;
 
-    WatchClipboardM(std::function<QString(const QString&)> normieren,
+    WatchClipboardM(Zwischenablage& ablage, std::function<QString(const QString&)> normieren,
                     std::function<void()> ausZwischenablage, QObject* parent = nullptr);
 
     void ueberwachungStarten();
@@ -43,6 +45,7 @@ private:
     // published before those is forgotten, so that the memory stays small.
     static constexpr qsizetype gemerkteAusgaben = 1024;
 
+    Zwischenablage& ablage_;
     std::function<QString(const QString&)> normieren_;
     std::function<void()> ausZwischenablage_;
     bool laeuft_ = false;

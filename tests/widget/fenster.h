@@ -6,6 +6,7 @@
 #include "fakes/instanzfake.h"
 #include "fakes/meldungenfake.h"
 #include "fakes/speicherfake.h"
+#include "fakes/zwischenablagefake.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/listenfeld.h"
 #include "platform/dienste.h"
@@ -29,7 +30,8 @@ struct Fenster {
     FensterverwaltungFake wm;
     HotkeyFake hotkey;
     InstanzFake instanz;
-    Dienste dienste{speicher, meldungen, wm, hotkey, instanz};
+    ZwischenablageFake ablage;
+    Dienste dienste{speicher, meldungen, wm, hotkey, instanz, ablage};
     GlobaleVariablen v;
     Form1 f{v, dienste};
 

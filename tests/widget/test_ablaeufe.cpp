@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ablaeufe/ablaeufe.h"
 #include "fenster.h"
 #include "platform/dienste.h"
-#include "ablaeufe/ablaeufe.h"
 
 #include <QtTest>
 
@@ -12,6 +12,7 @@ struct Lauf {
     FensterverwaltungFake wm;
     HotkeyFake hotkey;
     InstanzFake instanz;
+    ZwischenablageFake ablage;
     Dienste dienste;
     GlobaleVariablen v;
     Form1 f;
@@ -19,7 +20,7 @@ struct Lauf {
     bool geladen = false;
     explicit Lauf(SpeicherFake& s, bool andereInstanz = false,
                   QList<Meldungen::Antwort> antworten = {}, bool meldungFrei = true)
-        : dienste{s, meldungen, wm, hotkey, instanz}, f(v, dienste), a(f, v, dienste) {
+        : dienste{s, meldungen, wm, hotkey, instanz, ablage}, f(v, dienste), a(f, v, dienste) {
         instanz.andere = andereInstanz;
         instanz.meldungFrei = meldungFrei;
         meldungen.antworten = antworten;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ablaeufe/menuebefehle.h"
 #include "fenster.h"
 #include "options/optionenfrm.h"
-#include "ablaeufe/menuebefehle.h"
 
 #include <QCheckBox>
 #include <QListWidget>

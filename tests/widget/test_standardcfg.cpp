@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fenster.h"
 #include "ablaeufe/menuebefehle.h"
+#include "fenster.h"
 #include "standardseditor/standardcfg.h"
 #include "zugaenglichkeit.h"
 

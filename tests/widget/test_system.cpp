@@ -220,6 +220,36 @@ private slots:
             QCOMPARE(Fenster::zwischenablage(), text);
     }
 
+    // A clipboard manager that takes every write of the program back as plain
+    // text, at once: with link recognition off the markup would be an address,
+    // and each key typed would turn the box into markup of markup.
+    void verwalterNimmtJedeAusgabeZurueck() {
+        Fenster w;
+        w.v.iLinkerkennung = false;
+        w.ablage.verwalter = true;
+        w.f.ueberwachungStarten();
+        QTest::keyClicks(w.eingabe()->lineEdit(), "hallo");
+        QCOMPARE(w.eingabe()->currentText(), QString("hallo"));
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("hallo", "hallo"));
+        QVERIFY(!QApplication::clipboard()->mimeData()->hasFormat(eigenesClipboardFormat));
+        QCOMPARE(w.f.history(), QStringList());
+    }
+
+    // An owner that does not answer has no text to give: Alt+A and the
+    // watcher leave the box and the clipboard alone instead of waiting.
+    void besitzerAntwortetNicht() {
+        Fenster w;
+        w.eingabe()->setEditText("www.a.b");
+        Fenster::zwischenablageSetzen("www.c.d");
+        w.ablage.antwortet = false;
+        w.f.ueberwachungStarten();
+        fremdKopieren("www.e.f");
+        QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
+        w.f.ausZwischenablage();
+        QCOMPARE(w.eingabe()->currentText(), QString());
+        QCOMPARE(Fenster::zwischenablage(), QString("www.e.f"));
+    }
+
     void watcherIgnoriertBilder() {
         Fenster w;
         w.eingabe()->setEditText("www.x.y");

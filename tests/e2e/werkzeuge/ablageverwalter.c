@@ -2,8 +2,10 @@
 /* A clipboard manager as many desktops run one: whenever another program
  * takes the CLIPBOARD selection, it reads the content as UTF8_STRING and takes
  * the selection back at once, offering that text alone, so every other format
- * the owner had offered is gone. Each text it takes back is printed as one
- * line, its line breaks as "\n". Prints "bereit" to stderr once it watches. */
+ * the owner had offered is gone. It takes it at the time of the change it
+ * answers, so that a newer owner in the meantime keeps the selection, as the
+ * X server rules. Each text it has taken back is printed as one line, its line
+ * breaks as "\n". Prints "bereit" to stderr once it watches. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -42,13 +44,16 @@ int main(void) {
 
     char* text = NULL;
     uint32_t laenge = 0;
+    xcb_timestamp_t zeit = XCB_CURRENT_TIME; /* of the change being answered */
     xcb_generic_event_t* e;
     while ((e = xcb_wait_for_event(c))) {
         const uint8_t art = e->response_type & 0x7f;
         if (art == xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY) {
             xcb_xfixes_selection_notify_event_t* n = (xcb_xfixes_selection_notify_event_t*)e;
-            if (n->owner != w && n->owner != XCB_NONE)
-                xcb_convert_selection(c, w, clipboard, utf8, ablage, n->selection_timestamp);
+            if (n->owner != w && n->owner != XCB_NONE) {
+                zeit = n->selection_timestamp;
+                xcb_convert_selection(c, w, clipboard, utf8, ablage, zeit);
+            }
         } else if (art == XCB_SELECTION_NOTIFY) {
             xcb_selection_notify_event_t* n = (xcb_selection_notify_event_t*)e;
             xcb_get_property_reply_t* p =
@@ -62,11 +67,16 @@ int main(void) {
                 text = malloc(laenge + 1);
                 memcpy(text, xcb_get_property_value(p), laenge);
                 text[laenge] = 0;
-                xcb_set_selection_owner(c, w, clipboard, XCB_CURRENT_TIME);
-                for (uint32_t i = 0; i < laenge; ++i)
-                    fputs(text[i] == '\n' ? "\\n" : (char[]){text[i], 0}, stdout);
-                fputc('\n', stdout);
-                fflush(stdout);
+                xcb_set_selection_owner(c, w, clipboard, zeit);
+                xcb_get_selection_owner_reply_t* besitzer =
+                    xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), NULL);
+                if (besitzer && besitzer->owner == w) {
+                    for (uint32_t i = 0; i < laenge; ++i)
+                        fputs(text[i] == '\n' ? "\\n" : (char[]){text[i], 0}, stdout);
+                    fputc('\n', stdout);
+                    fflush(stdout);
+                }
+                free(besitzer);
             }
             free(p);
         } else if (art == XCB_SELECTION_REQUEST) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/instanzpruefung.h"
+#include "platform/sperrdateien.h"
 
 #include "platform/dateisicherheit.h"
 #include "platform/protokoll.h"
