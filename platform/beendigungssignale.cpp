@@ -28,7 +28,8 @@ void signalBehandeln(int nummer) {
 
 Beendigungssignale::Beendigungssignale(QObject* parent) : QObject(parent) {
     if (::pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qCWarning(tarvoLog) << "Signale bleiben ohne Behandlung: kein Rohr";
+        qCWarning(tarvoLog)
+            << "no pipe for the signals that end a session: they end the program at once";
         rohr[0] = rohr[1] = -1;
         return;
     }

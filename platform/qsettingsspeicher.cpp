@@ -250,7 +250,7 @@ bool QSettingsSpeicher::stapelBeenden() {
 
 void QSettingsSpeicher::fehlschlag(const QString& anwendung, const QString& grund) {
     const QString pfad = dateiPfad(anwendung);
-    qCWarning(tarvoLog).noquote() << "Einstellungen nicht gespeichert:" << pfad << "-" << grund;
+    qCWarning(tarvoLog).noquote() << "settings not saved:" << pfad << "-" << grund;
     if (gemeldet_)
         return;
     gemeldet_ = true;

@@ -37,13 +37,12 @@ LockDateiInstanzpruefung::sperren(const QString& ordnerPfad, const char* dateina
     const int ordner =
         ::open(QFile::encodeName(ordnerPfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ordner < 0) {
-        qCWarning(tarvoLog).noquote() << "Sperrordner" << ordnerPfad << "-" << systemGrund(errno);
+        qCWarning(tarvoLog).noquote() << "lock folder" << ordnerPfad << "-" << systemGrund(errno);
         return Ergebnis::Unmoeglich;
     }
     struct stat info {};
     if (::fstat(ordner, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0) {
-        qCWarning(tarvoLog).noquote()
-            << "Sperrordner" << ordnerPfad << "gehört nicht allein diesem Benutzer";
+        qCWarning(tarvoLog).noquote() << "lock folder" << ordnerPfad << "is not this user's alone";
         ::close(ordner);
         return Ergebnis::Unmoeglich;
     }
@@ -53,12 +52,12 @@ LockDateiInstanzpruefung::sperren(const QString& ordnerPfad, const char* dateina
     ::close(ordner);
     if (offen < 0) {
         qCWarning(tarvoLog).noquote()
-            << "Sperrdatei" << dateiname << "in" << ordnerPfad << "-" << systemGrund(fehler);
+            << "lock file" << dateiname << "in" << ordnerPfad << "-" << systemGrund(fehler);
         return Ergebnis::Unmoeglich;
     }
     if (::fstat(offen, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
-        qCWarning(tarvoLog).noquote() << "Sperrdatei" << dateiname << "in" << ordnerPfad
-                                      << "ist keine gewöhnliche Datei dieses Benutzers";
+        qCWarning(tarvoLog).noquote()
+            << "lock file" << dateiname << "in" << ordnerPfad << "is no regular file of this user";
         ::close(offen);
         return Ergebnis::Unmoeglich;
     }
@@ -88,7 +87,7 @@ bool LockDateiInstanzpruefung::andereInstanzLaeuft() {
     }
     QString grund;
     if (!verzeichnisPrivatAnlegen(ersatzVerzeichnis_, &grund)) {
-        qCWarning(tarvoLog).noquote() << "Sperrordner" << ersatzVerzeichnis_ << "-" << grund;
+        qCWarning(tarvoLog).noquote() << "lock folder" << ersatzVerzeichnis_ << "-" << grund;
         return false;
     }
     const Ergebnis ersatz = sperren(ersatzVerzeichnis_, instanzDatei, datei_);

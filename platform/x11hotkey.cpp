@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11hotkey.h"
 
+#include "platform/protokoll.h"
 #include "platform/tastencodes.h"
 
 #include <QCoreApplication>
@@ -135,6 +136,9 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
     xcb_key_symbols_free(symbole);
 
     if (besetzt) {
+        qCWarning(tarvoLog).noquote()
+            << "hotkey" << virtuellerCode << "with modifiers" << modifikator
+            << (codes.isEmpty() ? "has no key on this keyboard" : "is held by another program");
         freigeben();
         return false;
     }

@@ -31,7 +31,7 @@ startMitWarnung() {  # REASON-PATTERN
     e2e_wait_window "$_E2E_APP_PID" Einstellungen
     e2e_key Return
     e2e_attach_app
-    e2e_wait_for grep -q "Einstellungen nicht gespeichert: $E2E_SETTINGS_FILE - $1" "$E2E_TMP/app.log"
+    e2e_wait_for grep -q "settings not saved: $E2E_SETTINGS_FILE - $1" "$E2E_TMP/app.log"
 }
 
 # A first start: private folder and file.
