@@ -17,10 +17,31 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace {
-const QString wahr = QStringLiteral("Wahr");
-const QString falsch = QStringLiteral("Falsch");
+using S = Schluessel;
+
+// The mirrored settings in the order start-up reads them, the position and
+// the display mode in between (the window's own keys are read by name).
+constexpr std::array startVorDemFallback{
+    S::onTop,          S::rechtsklickquits, S::emailerkennung,    S::smileysaktiviert,
+    S::smileybasisurl, S::smileyendung,     S::allowHTMLStandards};
+constexpr std::array startNachDemFallback{
+    S::captionmodus,        S::hotkey_toggle,   S::hotkey_keycode,
+    S::hotkey_modifikator,  S::iLinkerkennung,  S::watchClipboard,
+    S::allowWatchClipboard, S::altTextloeschen, S::savePosition};
+
+// The mirrored settings in the order the exit save writes them, with
+// ersterStart written false and the active standard's name in between.
+constexpr std::array endeVorErsterStart{S::hotkey_keycode,   S::hotkey_modifikator,
+                                        S::hotkey_toggle,    S::onTop,
+                                        S::rechtsklickquits, S::emailerkennung};
+constexpr std::array endeVorNamestandard{
+    S::allowHTMLStandards,  S::captionmodus,   S::altTextloeschen, S::watchClipboard,
+    S::allowWatchClipboard, S::iLinkerkennung, S::savePosition,    S::bildendungen,
+    S::urlanfaenge,         S::anzeigeModus};
+constexpr std::array endeNachNamestandard{S::smileysaktiviert, S::smileybasisurl, S::smileyendung};
 } // namespace
 
 Ablaeufe::Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste)
@@ -43,23 +64,22 @@ bool Ablaeufe::zweiteInstanz() {
     // Another second instance is showing its box right now. The lock decides
     // among instances started together, which all read the stored key before
     // any of them has written it.
-    if (!d_.instanz.meldungUebernehmen() ||
-        startupLesen(s_, QStringLiteral("zweiInstanzen")) == wahr)
+    if (!d_.instanz.meldungUebernehmen() || wahrLesen(s_, S::zweiInstanzen))
         return true;
-    startupSchreiben(s_, QStringLiteral("zweiInstanzen"), wahr);
+    schreiben(s_, S::zweiInstanzen, wahrFalsch(true));
     const auto antwort = d_.meldungen.zeigen(
         nullptr, QStringLiteral("Fehler"),
         QStringLiteral("Tarvo Linkgenerator ist bereits aktiv.\r\nSollen die Einstellungen für den "
                        "nächsten Start zurückgesetzt werden?"),
         Meldungen::Symbol::Ausruf, Meldungen::Knoepfe::JaNein, Meldungen::Antwort::Nein);
     if (antwort == Meldungen::Antwort::Ja)
-        startupSchreiben(s_, QStringLiteral("einstellungenResetten"), wahr);
-    startupSchreiben(s_, QStringLiteral("zweiInstanzen"), falsch);
+        schreiben(s_, S::einstellungenResetten, wahrFalsch(true));
+    schreiben(s_, S::zweiInstanzen, wahrFalsch(false));
     return true;
 }
 
 void Ablaeufe::absturzPruefen() {
-    if (startupLesen(s_, QStringLiteral("abgestuerzt")).isEmpty())
+    if (lesen(s_, S::abgestuerzt).isEmpty())
         return;
     const QString text =
         QStringLiteral("Das Programm wurde nach dem letzten Start nicht ordnungsgemäß beendet. Zur "
@@ -88,7 +108,7 @@ bool Ablaeufe::formLoad() {
 
     if (zweiteInstanz())
         return false;
-    startupSchreiben(s_, QStringLiteral("zweiInstanzen"), falsch);
+    schreiben(s_, S::zweiInstanzen, wahrFalsch(false));
 
     absturzPruefen();
 
@@ -97,61 +117,54 @@ bool Ablaeufe::formLoad() {
     // been read, it would leave this run and every later one without image
     // endings, extra address beginnings, the second standard and the alt-text
     // defaults.
-    if (startupLesen(s_, QStringLiteral("einstellungenResetten")) == wahr) {
-        startupSchreiben(s_, QStringLiteral("einstellungenResetten"), falsch);
+    if (wahrLesen(s_, S::einstellungenResetten)) {
+        schreiben(s_, S::einstellungenResetten, wahrFalsch(false));
         s_.abschnittLoeschen(Ablage::vorgaenger, Ablage::abschnitt);
         s_.abschnittLoeschen(Ablage::anwendung, Ablage::abschnitt);
     }
 
-    startupSchreiben(s_, QStringLiteral("abgestuerzt"), QStringLiteral("vielleicht"));
+    schreiben(s_, S::abgestuerzt, QStringLiteral("vielleicht"));
 
-    einstellungLesen(s_, v_, QStringLiteral("ersterStart"));
+    einstellungLesen(s_, v_, S::ersterStart);
     if (v_.ersterStart) {
         Schreibstapel stapel(s_);
         s_.abschnittLoeschen(Ablage::vorgaenger, Ablage::abschnitt);
-        eingebauteStandardsSchreiben(s_);
-        for (qsizetype i = 0; i < Ablage::standardAltTexte.size(); ++i)
-            startupSchreiben(s_, QStringLiteral("alttext") + QString::number(i + 1),
-                             Ablage::standardAltTexte[i]);
+        ersterStartSchreiben(s_);
     }
 
     f_.standardsAusRegistry();
 
-    for (int i = 0; i <= 4; ++i) {
-        const QString eintrag = startupLesen(s_, QStringLiteral("history") + QString::number(i));
+    for (const int i : nummern(S::history)) {
+        const QString eintrag = lesen(s_, S::history, i);
         if (!eintrag.isEmpty())
             f_.historyAnhaengen(eintrag);
     }
 
-    einstellungLesen(s_, v_, QStringLiteral("bildendungen"));
-    einstellungLesen(s_, v_, QStringLiteral("urlanfaenge"));
+    einstellungLesen(s_, v_, S::bildendungen);
+    einstellungLesen(s_, v_, S::urlanfaenge);
     f_.standardAltTextLesen();
 
-    for (const char* schluessel :
-         {"onTop", "rechtsklickquits", "emailerkennung", "smileysaktiviert", "smileybasisurl",
-          "smileyendung", "allowHTMLStandards"})
-        einstellungLesen(s_, v_, QLatin1String(schluessel));
+    for (const S schluessel : startVorDemFallback)
+        einstellungLesen(s_, v_, schluessel);
 
     if (!v_.allowHTMLStandards) {
         f_.linkstandardsMenueZeigen(false);
         fallbackAktivieren(v_);
     }
 
-    for (const char* schluessel :
-         {"captionmodus", "hotkey_toggle", "hotkey_keycode", "hotkey_modifikator", "iLinkerkennung",
-          "watchClipboard", "allowWatchClipboard", "altTextloeschen", "savePosition"})
-        einstellungLesen(s_, v_, QLatin1String(schluessel));
-    const int altx = int16Lesen(startupLesen(s_, QStringLiteral("altx")), 0);
-    einstellungLesen(s_, v_, QStringLiteral("anzeigeModus"));
-    const int alty = int16Lesen(startupLesen(s_, QStringLiteral("alty")), 0);
+    for (const S schluessel : startNachDemFallback)
+        einstellungLesen(s_, v_, schluessel);
+    const int altx = zahlLesen(s_, S::altx);
+    einstellungLesen(s_, v_, S::anzeigeModus);
+    const int alty = zahlLesen(s_, S::alty);
 
-    if (startupLesen(s_, QStringLiteral("hoehe")) == QStringLiteral("klein"))
+    if (lesen(s_, S::hoehe) == QStringLiteral("klein"))
         f_.verkleinern();
     else
         f_.vergroessern();
     f_.startPlatzieren(altx, alty);
 
-    const QString altText = startupLesen(s_, QStringLiteral("alttext"));
+    const QString altText = lesen(s_, S::alttext);
     if (!altText.isEmpty())
         f_.altTextSetzen(altText);
 
@@ -177,8 +190,8 @@ bool Ablaeufe::formLoad() {
 namespace {
 void eckeSpeichern(QPoint ecke, Einstellungsspeicher& speicher) {
     auto int16 = [](int wert) { return QString::number(std::clamp(wert, -32768, 32767)); };
-    startupSchreiben(speicher, QStringLiteral("altx"), int16(ecke.x()));
-    startupSchreiben(speicher, QStringLiteral("alty"), int16(ecke.y()));
+    schreiben(speicher, S::altx, int16(ecke.x()));
+    schreiben(speicher, S::alty, int16(ecke.y()));
 }
 } // namespace
 
@@ -194,24 +207,21 @@ void Ablaeufe::einstellungenSichern(QPoint ecke, const QString& altText) {
     if (v_.savePosition)
         eckeSpeichern(ecke, s_);
 
-    startupSchreiben(s_, QStringLiteral("altText"), altText);
+    schreiben(s_, S::alttext, altText);
 
-    for (const char* schluessel : {"hotkey_keycode", "hotkey_modifikator", "hotkey_toggle", "onTop",
-                                   "rechtsklickquits", "emailerkennung"})
-        einstellungSchreiben(s_, v_, QLatin1String(schluessel));
-    startupSchreiben(s_, QStringLiteral("ersterstart"), falsch);
-    for (const char* schluessel : {"allowHTMLStandards", "captionmodus", "altTextloeschen",
-                                   "watchClipboard", "allowWatchClipboard", "iLinkerkennung",
-                                   "savePosition", "bildendungen", "urlanfaenge", "anzeigeModus"})
-        einstellungSchreiben(s_, v_, QLatin1String(schluessel));
-    startupSchreiben(s_, QStringLiteral("namestandard"), v_.aktiverStandardName);
-    for (const char* schluessel : {"smileysaktiviert", "smileybasisurl", "smileyendung"})
-        einstellungSchreiben(s_, v_, QLatin1String(schluessel));
-    startupSchreiben(s_, QStringLiteral("abgestuerzt"), QString());
+    for (const S schluessel : endeVorErsterStart)
+        einstellungSchreiben(s_, v_, schluessel);
+    schreiben(s_, S::ersterStart, wahrFalsch(false));
+    for (const S schluessel : endeVorNamestandard)
+        einstellungSchreiben(s_, v_, schluessel);
+    schreiben(s_, S::namestandard, v_.aktiverStandardName);
+    for (const S schluessel : endeNachNamestandard)
+        einstellungSchreiben(s_, v_, schluessel);
+    schreiben(s_, S::abgestuerzt, QString());
 
     const QStringList history = f_.history();
-    for (int i = 0; i <= 4; ++i)
-        startupSchreiben(s_, QStringLiteral("history") + QString::number(i), history.value(i));
+    for (const int i : nummern(S::history))
+        schreiben(s_, S::history, history.value(i), i);
 }
 
 void Ablaeufe::formQueryUnload() {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ablaeufe/menuebefehle.h"
 
+#include "ablaeufe/ablaeufe.h"
 #include "mainwindow/form1.h"
 #include "options/optionenfrm.h"
 #include "platform/dienste.h"
-#include "ablaeufe/ablaeufe.h"
 #include "settings/globalevariablen.h"
 #include "settings/linkstandards.h"
 #include "standardseditor/standardcfg.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/codeerzeugen.h"
 #include "core/textlist.h"
+#include "ersterstart.h"
 
 #include <QtTest>
 
@@ -9,7 +10,7 @@ namespace {
 // The built-in HTML link standard, as a fresh installation has it.
 const QString htmlLink = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
 const QString htmlBild = R"(<img border="0" src="%URL" alt="%ALT">)";
-const QString basis = "http://tarvo.example.org/sl/smileys/";
+const QString basis = "http://www.tarvo.example.org/sl/smileys/";
 
 // The longest text a QLineEdit takes by default, so no box can hand over more.
 constexpr qsizetype maxLaenge = 32767;
@@ -17,17 +18,9 @@ constexpr qsizetype maxLaenge = 32767;
 const QString typischeEingabe = "www.example.org/some/page.html";
 const QString typischeAdresse = "http://" + typischeEingabe;
 
+// The rules of a fresh installation.
 Erzeugungsregeln standardRegeln() {
-    Erzeugungsregeln r;
-    r.erkennung =
-        Erkennungsregeln{true, true, zerlegt("http://;https://;ftp://;mailto:;ed2k://", false)};
-    r.smileysaktiviert = true;
-    r.bildendungenListe = zerlegt(".jpg;.jpeg;.gif;.png", false);
-    r.aktiveLinkSyntax = htmlLink;
-    r.aktiveBildSyntax = htmlBild;
-    r.smileybasisurl = basis;
-    r.smileyendung = ".gif";
-    return r;
+    return ErsterStart().v.erzeugungsregeln();
 }
 
 QString verweis(const QString& adresse, const QString& text) {

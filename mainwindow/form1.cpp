@@ -278,7 +278,7 @@ void Form1::standardWaehlen(qint32 i) {
         a->setChecked(false);
     konfigmnu_[i]->setChecked(true);
     standardAktivieren(v_, i);
-    startupSchreiben(speicher_, QStringLiteral("namestandard"), v_.aktiverStandardName);
+    schreiben(speicher_, Schluessel::namestandard, v_.aktiverStandardName);
     eingabeAenderung();
 }
 

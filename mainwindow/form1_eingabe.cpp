@@ -20,7 +20,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr int historyGroesse = 5;
+constexpr int historyGroesse = anzahl(Schluessel::history);
 const QString leerEintrag = QStringLiteral("[leer]");
 } // namespace
 
@@ -157,9 +157,8 @@ void Form1::historyAnhaengen(const QString& eintrag) {
 
 void Form1::standardAltTextLesen() {
     altText_->listeAendern([&] {
-        for (int n = 1; n <= 5; ++n) {
-            const QString wert =
-                startupLesen(speicher_, QStringLiteral("alttext") + QString::number(n));
+        for (const int n : nummern(Schluessel::alttextVorgabe)) {
+            const QString wert = lesen(speicher_, Schluessel::alttextVorgabe, n);
             if (!wert.isEmpty())
                 altText_->addItem(wert);
         }

@@ -40,8 +40,8 @@ void Form1::layoutAnwenden(bool klein) {
     // has not shown yet: placed before its first showing, the window manager
     // puts the outer corner at the stored position.
     fensterverwaltung_.obenHalten(this, true);
-    startupSchreiben(speicher_, QStringLiteral("hoehe"),
-                     klein ? QStringLiteral("klein") : QStringLiteral("gross"));
+    schreiben(speicher_, Schluessel::hoehe,
+              klein ? QStringLiteral("klein") : QStringLiteral("gross"));
     command4_->setVisible(klein);
     command3_->setVisible(!klein);
     eingabe_->setFocus();

@@ -2,7 +2,6 @@
 #include "options/optionenfrm.h"
 
 #include "options/optionentexte.h"
-#include "widgets/steuerelemente.h"
 #include "platform/meldungen.h"
 #include "settings/globalevariablen.h"
 #include "settings/schluesseltabelle.h"
@@ -10,6 +9,7 @@
 #include "system/programmsymbol.h"
 #include "system/schriften.h"
 #include "system/systemmetrics.h"
+#include "widgets/steuerelemente.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -108,7 +108,7 @@ void Optionenfrm::steuerelementeAnlegen() {
         c->setObjectName(QStringLiteral("Check") + QString::number(nummer));
         c->setToolTip(tipp);
         setzen(c, links, oben, breite, 255);
-        check_[nummer - 1] = c;
+        this->*kaesten[std::size_t(nummer - 1)].kasten = c;
     };
     // Boxes are named after the caption beside them, for screen readers.
     auto textBox = [&](QWidget* eltern, const char* name, const QString& zugaenglich, int links,
@@ -249,9 +249,9 @@ void Optionenfrm::steuerelementeAnlegen() {
 void Optionenfrm::tabulatorfolgeSetzen() {
     // Column by column, top to bottom, as the frames are read.
     const QList<QWidget*> folge{
-        option1_[0], option1_[1], option1_[2], check_[0], check_[1], combo1_,   text1_,
-        text2_,      check_[7],   text3_,      text4_,    list1_,    check_[3], check_[2],
-        check_[8],   check_[4],   check_[6],   check_[9], command5_, command1_, check_[5],
+        option1_[0], option1_[1], option1_[2], check1_,   check2_,   combo1_,   text1_,
+        text2_,      check8_,     text3_,      text4_,    list1_,    check4_,   check3_,
+        check9_,     check5_,     check7_,     check10_,  command5_, command1_, check6_,
         command6_,   text5_,      command2_,   command3_, command4_};
     for (qsizetype i = 1; i < folge.size(); ++i)
         setTabOrder(folge[i - 1], folge[i]);
@@ -262,10 +262,10 @@ void Optionenfrm::verbinden() {
         if (gewaehlt)
             anzeigeModusGewaehlt(index);
     });
-    connect(check_[3], &QCheckBox::toggled, this, &Optionenfrm::linkerkennungGeaendert);
-    connect(check_[7], &QCheckBox::toggled, this, &Optionenfrm::smileysGeaendert);
-    connect(check_[2], &QCheckBox::toggled, this, &Optionenfrm::zwischenablageGeaendert);
-    connect(check_[1], &QCheckBox::toggled, this, &Optionenfrm::positionSpeichernGeaendert);
+    connect(check4_, &QCheckBox::toggled, this, &Optionenfrm::linkerkennungGeaendert);
+    connect(check8_, &QCheckBox::toggled, this, &Optionenfrm::smileysGeaendert);
+    connect(check3_, &QCheckBox::toggled, this, &Optionenfrm::zwischenablageGeaendert);
+    connect(check2_, &QCheckBox::toggled, this, &Optionenfrm::positionSpeichernGeaendert);
     // Only a choice of the user raises the hint, each time an item is chosen.
     connect(combo1_, &QComboBox::activated, this, &Optionenfrm::captionmodusGewaehlt);
 
@@ -284,7 +284,7 @@ void Optionenfrm::steuerelementeFuellen() {
     v_.optionenNeuOeffnen = false;
     v_.positionJetztSpeichern = false;
 
-    check_[0]->setEnabled(false);
+    check1_->setEnabled(false);
     // The program stores nothing outside these ranges; anything else opens as
     // the mode that shows least: no icon, no caption.
     const int modus = v_.anzeigeModus >= 0 && v_.anzeigeModus <= 2 ? v_.anzeigeModus : 0;
@@ -292,15 +292,13 @@ void Optionenfrm::steuerelementeFuellen() {
     const int caption = v_.captionmodus >= 0 && v_.captionmodus <= 3 ? v_.captionmodus : 3;
     combo1_->setCurrentIndex(caption);
 
-    checkBoxenSetzen({v_.onTop, v_.savePosition, v_.allowWatchClipboard, v_.iLinkerkennung,
-                      v_.altTextloeschen, v_.hotkey_toggle, v_.allowHTMLStandards,
-                      v_.smileysaktiviert, v_.emailerkennung, v_.rechtsklickquits});
+    checkBoxenSetzen([this](Schluessel s) { return wahrSpiegel(v_, s); });
     // Setting a box raises its rule only when its state changes; an unchecked
     // smiley box still has to disable the two boxes.
-    smileysGeaendert(check_[7]->isChecked());
+    smileysGeaendert(check8_->isChecked());
     if (!v_.iLinkerkennung) {
-        check_[2]->setChecked(false);
-        check_[2]->setEnabled(false);
+        check3_->setChecked(false);
+        check3_->setEnabled(false);
     }
 
     texteSetzen({v_.bildendungen, v_.urlanfaenge, v_.smileybasisurl, v_.smileyendung});
@@ -309,9 +307,8 @@ void Optionenfrm::steuerelementeFuellen() {
     text5_->setEnabled(false);
 
     QStringList eintraege;
-    for (int i = 1; i <= hoechstzahlAltTexte; ++i) {
-        const QString wert =
-            startupLesen(speicher_, QStringLiteral("alttext") + QString::number(i));
+    for (const int i : nummern(Schluessel::alttextVorgabe)) {
+        const QString wert = lesen(speicher_, Schluessel::alttextVorgabe, i);
         if (!wert.isEmpty())
             eintraege.append(wert);
     }
@@ -319,10 +316,10 @@ void Optionenfrm::steuerelementeFuellen() {
 
     label6_->setText(Ablage::eingebauteUrlanfaenge + u';');
 
-    check_[3]->setToolTip(QStringLiteral("Die Linkerkennung dient zum Sicherstellen, daß es sich "
-                                         "um eine gültige URL handelt."));
-    check_[2]->setToolTip(QStringLiteral("Wenn das aktiviert ist, dann werden URLs in der "
-                                         "Zwischenablage automatisch umgewandelt."));
+    check4_->setToolTip(QStringLiteral("Die Linkerkennung dient zum Sicherstellen, daß es sich "
+                                       "um eine gültige URL handelt."));
+    check3_->setToolTip(QStringLiteral("Wenn das aktiviert ist, dann werden URLs in der "
+                                       "Zwischenablage automatisch umgewandelt."));
     list1_->setToolTip(
         QStringLiteral("Zum Löschen eines Eintrages auf den entsprechenden Eintrag klicken."));
 
@@ -339,9 +336,22 @@ void Optionenfrm::texteSetzen(const std::array<QString, 4>& werte) {
     }
 }
 
-void Optionenfrm::checkBoxenSetzen(const std::array<bool, 10>& werte) {
-    for (std::size_t i = 0; i < werte.size(); ++i)
-        check_[i]->setChecked(werte[i]);
+const std::array<Optionenfrm::Kasten, 10> Optionenfrm::kaesten{{
+    {&Optionenfrm::check1_, Schluessel::onTop},
+    {&Optionenfrm::check2_, Schluessel::savePosition},
+    {&Optionenfrm::check3_, Schluessel::allowWatchClipboard},
+    {&Optionenfrm::check4_, Schluessel::iLinkerkennung},
+    {&Optionenfrm::check5_, Schluessel::altTextloeschen},
+    {&Optionenfrm::check6_, Schluessel::hotkey_toggle},
+    {&Optionenfrm::check7_, Schluessel::allowHTMLStandards},
+    {&Optionenfrm::check8_, Schluessel::smileysaktiviert},
+    {&Optionenfrm::check9_, Schluessel::emailerkennung},
+    {&Optionenfrm::check10_, Schluessel::rechtsklickquits},
+}};
+
+void Optionenfrm::checkBoxenSetzen(const std::function<bool(Schluessel)>& wert) {
+    for (const Kasten& k : kaesten)
+        (this->*k.kasten)->setChecked(wert(k.schluessel));
 }
 
 void Optionenfrm::altTextListeFuellen(const QStringList& eintraege) {
@@ -353,24 +363,24 @@ void Optionenfrm::altTextListeFuellen(const QStringList& eintraege) {
 void Optionenfrm::anzeigeModusGewaehlt(int index) {
     // Without icon and taskbar button the window could be lost behind others.
     if (index == 0) {
-        check_[0]->setChecked(true);
-        check_[0]->setEnabled(false);
+        check1_->setChecked(true);
+        check1_->setEnabled(false);
     } else {
-        check_[0]->setEnabled(true);
+        check1_->setEnabled(true);
     }
 }
 
 void Optionenfrm::linkerkennungGeaendert(bool an) {
     if (an) {
-        check_[2]->setEnabled(true);
+        check3_->setEnabled(true);
         return;
     }
     if (dialogBereit_)
         meldungen_.hinweis(this, hinweisTitel(), hinweisLinkerkennungText(),
                            Meldungen::Symbol::Information);
     // Watching converts only what the recognition accepts.
-    check_[2]->setChecked(false);
-    check_[2]->setEnabled(false);
+    check3_->setChecked(false);
+    check3_->setEnabled(false);
 }
 
 void Optionenfrm::smileysGeaendert(bool an) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/schluesseltabelle.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -74,7 +76,7 @@ public:
     bool dialogBereit() const { return dialogBereit_; }
 
     // At most this many alt-text default entries.
-    static constexpr int hoechstzahlAltTexte = 5;
+    static constexpr int hoechstzahlAltTexte = anzahl(Schluessel::alttextVorgabe);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -103,7 +105,14 @@ private:
     void uebernehmenGeklickt();
     void standardwerteGeklickt();
     void registryReinigenGeklickt();
-    void checkBoxenSetzen(const std::array<bool, 10>& werte);
+    // Check1 to Check10 and the Boolean settings they edit, in this order.
+    struct Kasten {
+        QCheckBox* Optionenfrm::*kasten;
+        Schluessel schluessel;
+    };
+    static const std::array<Kasten, 10> kaesten;
+    // Each check box set to wert(the key it edits).
+    void checkBoxenSetzen(const std::function<bool(Schluessel)>& wert);
     // Text1 to Text4.
     void texteSetzen(const std::array<QString, 4>& werte);
     void altTextListeFuellen(const QStringList& eintraege);
@@ -138,8 +147,16 @@ private:
 
     std::array<QRadioButton*, 3> option1_{};
     QButtonGroup* option1Gruppe_ = nullptr;
-    // Check1 to Check10 at index 0 to 9.
-    std::array<QCheckBox*, 10> check_{};
+    QCheckBox* check1_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    QCheckBox* check3_ = nullptr;
+    QCheckBox* check4_ = nullptr;
+    QCheckBox* check5_ = nullptr;
+    QCheckBox* check6_ = nullptr;
+    QCheckBox* check7_ = nullptr;
+    QCheckBox* check8_ = nullptr;
+    QCheckBox* check9_ = nullptr;
+    QCheckBox* check10_ = nullptr;
     Klappliste* combo1_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QLineEdit* text2_ = nullptr;

@@ -5,11 +5,11 @@
 #include "options/optionenfrm.h"
 
 #include "options/optionentexte.h"
-#include "widgets/steuerelemente.h"
 #include "options/tastenkombination.h"
 #include "platform/meldungen.h"
 #include "settings/globalevariablen.h"
 #include "system/hotkey.h"
+#include "widgets/steuerelemente.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

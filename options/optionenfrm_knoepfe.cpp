@@ -5,12 +5,12 @@
 #include "options/optionenfrm.h"
 
 #include "options/optionentexte.h"
-#include "widgets/steuerelemente.h"
 #include "platform/einstellungsspeicher.h"
 #include "platform/meldungen.h"
 #include "settings/globalevariablen.h"
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
+#include "widgets/steuerelemente.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,16 +31,8 @@ bool gefragtJa(Meldungen& meldungen, QWidget* eltern, const QString& titel, cons
 void Optionenfrm::einstellungenUebernehmen() {
     // A disabled box counts like any other: an unchecked, disabled Check3
     // gives allowWatchClipboard false.
-    v_.onTop = check_[0]->isChecked();
-    v_.savePosition = check_[1]->isChecked();
-    v_.allowWatchClipboard = check_[2]->isChecked();
-    v_.iLinkerkennung = check_[3]->isChecked();
-    v_.altTextloeschen = check_[4]->isChecked();
-    v_.hotkey_toggle = check_[5]->isChecked();
-    v_.allowHTMLStandards = check_[6]->isChecked();
-    v_.smileysaktiviert = check_[7]->isChecked();
-    v_.emailerkennung = check_[8]->isChecked();
-    v_.rechtsklickquits = check_[9]->isChecked();
+    for (const Kasten& k : kaesten)
+        wahrSpiegel(v_, k.schluessel) = (this->*k.kasten)->isChecked();
 
     v_.smileybasisurl = text3_->text();
     v_.smileyendung = text4_->text();
@@ -61,11 +53,9 @@ void Optionenfrm::einstellungenUebernehmen() {
     // deleted entries do not come back.
     const int n = list1_->count();
     Schreibstapel stapel(speicher_); // one replacement of the file for all of them
-    for (int i = 1; i < n; ++i)
-        startupSchreiben(speicher_, QStringLiteral("alttext") + QString::number(i),
-                         list1_->item(i)->text());
-    for (int i = n; i <= hoechstzahlAltTexte; ++i)
-        startupSchreiben(speicher_, QStringLiteral("alttext") + QString::number(i), QString());
+    for (const int i : nummern(Schluessel::alttextVorgabe))
+        schreiben(speicher_, Schluessel::alttextVorgabe,
+                  i < n ? list1_->item(i)->text() : QString(), i);
 }
 
 void Optionenfrm::okGeklickt() {
@@ -92,20 +82,20 @@ void Optionenfrm::standardwerteGeklickt() {
         return;
     dialogBereit_ = false;
 
-    texteSetzen({Ablage::standardBildendungen, Ablage::standardUrlanfaenge,
-                 Ablage::standardSmileybasisurl, Ablage::standardSmileyendung});
-    checkBoxenSetzen({true, true, false, true, false, true, true, true, true, true});
-    combo1_->setCurrentIndex(0);
-    option1_[0]->setChecked(true);
-    altTextListeFuellen(Ablage::standardAltTexte);
+    texteSetzen({standardText(Schluessel::bildendungen), standardText(Schluessel::urlanfaenge),
+                 standardText(Schluessel::smileybasisurl), standardText(Schluessel::smileyendung)});
+    checkBoxenSetzen(standardWahr);
+    combo1_->setCurrentIndex(standardZahl(Schluessel::captionmodus));
+    option1_[std::size_t(standardZahl(Schluessel::anzeigeModus))]->setChecked(true);
+    altTextListeFuellen(ersterStartWerte(Schluessel::alttextVorgabe));
 
     // The link standards are reset in the store at once, whatever button then
-    // ends the dialog, in one replacement of the file; slot 5 is left alone,
-    // no writer ever fills it.
+    // ends the dialog, in one replacement of the file; the last slot is left
+    // alone, no writer ever fills it.
     {
         Schreibstapel stapel(speicher_);
-        for (int slot = 0; slot <= 4; ++slot)
-            startupSchreiben(speicher_, standardSchluessel(slot), QString());
+        for (int slot = 0; slot < beschreibbareStandards; ++slot)
+            schreiben(speicher_, Schluessel::namestandards, QString(), slot);
         eingebauteStandardsSchreiben(speicher_);
     }
     if (anbindung_.standardsAusRegistry)

@@ -3,6 +3,10 @@
 
 #include "settings/schluesseltabelle.h"
 
+GlobaleVariablen::GlobaleVariablen() {
+    standardwerteSetzen(*this);
+}
+
 void GlobaleVariablen::bildendungenZerlegen() {
     bildendungenListe = zerlegt(bildendungen, false);
 }

@@ -10,24 +10,27 @@
 // variables that the windows and sequences pass between them. One instance is
 // owned by the program and handed by reference to whoever needs it.
 struct GlobaleVariablen {
+    // Every mirror starts with the default of its key in the key table.
+    GlobaleVariablen();
+
     // Mirrors of stored settings, under their keys' names.
-    bool onTop = true;
-    bool rechtsklickquits = true;
-    bool emailerkennung = true;
-    bool smileysaktiviert = true;
+    bool onTop;
+    bool rechtsklickquits;
+    bool emailerkennung;
+    bool smileysaktiviert;
     QString smileybasisurl;
     QString smileyendung;
-    bool allowHTMLStandards = true;
-    qint32 captionmodus = 0;
-    bool hotkey_toggle = true;
-    qint32 hotkey_keycode = 119;
-    qint32 hotkey_modifikator = 1;
-    bool iLinkerkennung = true;
-    bool watchClipboard = false;
-    bool allowWatchClipboard = false;
-    bool altTextloeschen = false;
-    bool savePosition = true;
-    qint32 anzeigeModus = 0;
+    bool allowHTMLStandards;
+    qint32 captionmodus;
+    bool hotkey_toggle;
+    qint32 hotkey_keycode;
+    qint32 hotkey_modifikator;
+    bool iLinkerkennung;
+    bool watchClipboard;
+    bool allowWatchClipboard;
+    bool altTextloeschen;
+    bool savePosition;
+    qint32 anzeigeModus;
     QString bildendungen;
     QString urlanfaenge;
 

@@ -35,10 +35,6 @@ QString datensatzAusStandard(const LinkStandard& standard) {
            ersetzen(standard.bildSyntax, semikolon, maskierung);
 }
 
-QString standardSchluessel(int slot) {
-    return QStringLiteral("namestandards") + QString::number(slot);
-}
-
 void standardsLaden(Einstellungsspeicher& speicher, GlobaleVariablen& variablen) {
     variablen.standardNamen.leeren();
     variablen.standardLinkSyntaxen.leeren();
@@ -48,8 +44,8 @@ void standardsLaden(Einstellungsspeicher& speicher, GlobaleVariablen& variablen)
         anhaengen(variablen.standardLinkSyntaxen, standard.linkSyntax);
         anhaengen(variablen.standardBildSyntaxen, standard.bildSyntax);
     };
-    for (int slot = 0; slot <= 5; ++slot) {
-        const QString datensatz = startupLesen(speicher, standardSchluessel(slot));
+    for (const int slot : nummern(Schluessel::namestandards)) {
+        const QString datensatz = lesen(speicher, Schluessel::namestandards, slot);
         if (!datensatz.isEmpty())
             aufnehmen(standardAusDatensatz(datensatz));
     }
@@ -58,7 +54,7 @@ void standardsLaden(Einstellungsspeicher& speicher, GlobaleVariablen& variablen)
 }
 
 qint32 gemerkterStandard(Einstellungsspeicher& speicher, const GlobaleVariablen& variablen) {
-    const QString name = startupLesen(speicher, QStringLiteral("namestandard"));
+    const QString name = lesen(speicher, Schluessel::namestandard);
     if (name.isEmpty())
         return 1;
     const qint32 k = positionIn(variablen.standardNamen, name);
@@ -78,7 +74,15 @@ void fallbackAktivieren(GlobaleVariablen& variablen) {
     variablen.aktiveBildSyntax = html.bildSyntax;
 }
 
+void ersterStartSchreiben(Einstellungsspeicher& speicher) {
+    eingebauteStandardsSchreiben(speicher);
+    const QStringList altTexte = ersterStartWerte(Schluessel::alttextVorgabe);
+    for (qsizetype i = 0; i < altTexte.size(); ++i)
+        schreiben(speicher, Schluessel::alttextVorgabe, altTexte[i],
+                  ersteNummer(Schluessel::alttextVorgabe) + int(i));
+}
+
 void eingebauteStandardsSchreiben(Einstellungsspeicher& speicher) {
-    startupSchreiben(speicher, standardSchluessel(0), datensatzAusStandard(standardHtml()));
-    startupSchreiben(speicher, standardSchluessel(1), datensatzAusStandard(standardPhpBB()));
+    schreiben(speicher, Schluessel::namestandards, datensatzAusStandard(standardHtml()), 0);
+    schreiben(speicher, Schluessel::namestandards, datensatzAusStandard(standardPhpBB()), 1);
 }

@@ -22,9 +22,6 @@ LinkStandard standardPhpBB();
 LinkStandard standardAusDatensatz(const QString& datensatz);
 QString datensatzAusStandard(const LinkStandard& standard);
 
-// The key of slot i: "namestandards" followed by the digit.
-QString standardSchluessel(int slot);
-
 // Reloads standardNamen, standardLinkSyntaxen and standardBildSyntaxen from
 // slots 0 to 5, skipping empty ones; with none stored, the fallback alone.
 void standardsLaden(Einstellungsspeicher& speicher, GlobaleVariablen& variablen);
@@ -40,3 +37,6 @@ void fallbackAktivieren(GlobaleVariablen& variablen);
 
 // Writes the two built-in standards to slots 0 and 1.
 void eingebauteStandardsSchreiben(Einstellungsspeicher& speicher);
+
+// What a first start writes: the built-in standards and the alt-text defaults.
+void ersterStartSchreiben(Einstellungsspeicher& speicher);

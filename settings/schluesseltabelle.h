@@ -4,6 +4,7 @@
 #include "settings/adressen.h"
 #include "settings/globalevariablen.h"
 
+#include <QList>
 #include <QStringList>
 
 class Einstellungsspeicher;
@@ -14,30 +15,105 @@ inline const QString anwendung = QStringLiteral("TarvoLinkGenerator");
 inline const QString vorgaenger = QStringLiteral("RARudiverirerev");
 inline const QString abschnitt = QStringLiteral("Startup");
 
+// The address beginnings every list starts with, whatever is stored.
 inline const QString eingebauteUrlanfaenge = QStringLiteral("http://;https://;ftp://");
-inline const QString standardBildendungen = QStringLiteral(".jpg;.jpeg;.gif;.png");
-inline const QString standardUrlanfaenge = QStringLiteral("mailto:;ed2k://");
-inline const QString standardSmileybasisurl = Adressen::webserver + QStringLiteral("/sl/smileys/");
-inline const QString standardSmileyendung = QStringLiteral(".gif");
-// alttext1, alttext2, ... of a first start.
-inline const QStringList standardAltTexte = {QStringLiteral("[leer]"), QStringLiteral("Klick!"),
-                                             QStringLiteral("hier")};
 } // namespace Ablage
 
-// Reading and writing one key of section "Startup" of the program by the rule of
-// its row in the key table. Only keys mirrored by a shared variable have a row;
-// einstellungLesen and einstellungSchreiben refuse any other name (returning false).
-bool einstellungLesen(Einstellungsspeicher& speicher, GlobaleVariablen& variablen,
-                      const QString& schluessel);
-bool einstellungSchreiben(Einstellungsspeicher& speicher, const GlobaleVariablen& variablen,
-                          const QString& schluessel);
+// Every key of section "Startup". The indexed families stand for several keys:
+// the key's name followed by its number.
+enum class Schluessel {
+    zweiInstanzen,
+    einstellungenResetten,
+    abgestuerzt,
+    ersterStart,
+    namestandards, // namestandards0 to namestandards5, the link standard slots
+    namestandard,
+    alttextVorgabe, // alttext1 to alttext5, the alt-text defaults
+    alttext,        // the text of the alt-text box
+    history,        // history0 to history4
+    bildendungen,
+    urlanfaenge,
+    onTop,
+    rechtsklickquits,
+    emailerkennung,
+    smileysaktiviert,
+    smileybasisurl,
+    smileyendung,
+    allowHTMLStandards,
+    captionmodus,
+    hotkey_toggle,
+    hotkey_keycode,
+    hotkey_modifikator,
+    iLinkerkennung,
+    watchClipboard,
+    allowWatchClipboard,
+    altTextloeschen,
+    savePosition,
+    altx,
+    alty,
+    anzeigeModus,
+    hoehe,
+};
 
-// The raw text of a key of the program's section.
-QString startupLesen(Einstellungsspeicher& speicher, const QString& schluessel);
-bool startupSchreiben(Einstellungsspeicher& speicher, const QString& schluessel,
-                      const QString& wert);
+// The numbers of a family's keys are ersteNummer to ersteNummer + anzahl - 1;
+// a single key has one, whose number is not part of its name.
+constexpr int ersteNummer(Schluessel s) {
+    return s == Schluessel::alttextVorgabe ? 1 : 0;
+}
+constexpr int anzahl(Schluessel s) {
+    switch (s) {
+    case Schluessel::namestandards:
+        return 6;
+    case Schluessel::alttextVorgabe:
+    case Schluessel::history:
+        return 5;
+    default:
+        return 1;
+    }
+}
+// The link standard slots that the editor and "Standardwerte" write; the last
+// slot is only ever read (and emptied by the editor once its standard has
+// found a row).
+inline constexpr int beschreibbareStandards = anzahl(Schluessel::namestandards) - 1;
 
-// The reading rules, for keys that are read outside the table.
+// The numbers of a key's family, in order.
+QList<int> nummern(Schluessel s);
+
+// The name of a key as start-up reads it ("history3" for number 3 of history).
+// The store finds a key whatever its letter case.
+QString schluesselName(Schluessel s, int nummer = 0);
+
+// The stored text of a key; the empty text when there is none.
+QString lesen(Einstellungsspeicher& speicher, Schluessel s, int nummer = 0);
+// Writes a key under the spelling the program writes it in (the exit save
+// writes "ersterstart" and "altText"). True when it reached the store.
+bool schreiben(Einstellungsspeicher& speicher, Schluessel s, const QString& wert, int nummer = 0);
+
+// A key's value by the rule of its row: a Boolean ("Wahr"/"Falsch", each
+// key's own default for any other text) or a number (its default for an empty
+// or unreadable text).
+bool wahrLesen(Einstellungsspeicher& speicher, Schluessel s);
+qint32 zahlLesen(Einstellungsspeicher& speicher, Schluessel s);
+
+// Reads a key mirrored by a shared variable into it, by the rule of its row;
+// a list key also rebuilds its list. Writes such a key from its variable.
+void einstellungLesen(Einstellungsspeicher& speicher, GlobaleVariablen& variablen, Schluessel s);
+void einstellungSchreiben(Einstellungsspeicher& speicher, const GlobaleVariablen& variablen,
+                          Schluessel s);
+
+// The Boolean variable that mirrors a key.
+bool& wahrSpiegel(GlobaleVariablen& variablen, Schluessel s);
+
+// The defaults of the rows: what a key reads as from an empty store on a first
+// start. standardwerteSetzen gives every mirrored variable its default.
+bool standardWahr(Schluessel s);
+qint32 standardZahl(Schluessel s);
+QString standardText(Schluessel s);
+void standardwerteSetzen(GlobaleVariablen& variablen);
+// The values a first start writes to a family (the alt-text defaults).
+QStringList ersterStartWerte(Schluessel s);
+
+// The reading rules alone.
 bool boolLesen(const QString& text, bool standard);
 qint32 int16Lesen(const QString& text, qint32 standard);
 qint32 int32Lesen(const QString& text, qint32 standard);

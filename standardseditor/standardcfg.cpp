@@ -182,15 +182,16 @@ bool Standardcfg::uebernehmen() {
     Schreibstapel stapel(speicher_);
     for (int i = 0; i < zeilen; ++i) {
         const QString name = nametxt_[i]->text();
-        startupSchreiben(speicher_, standardSchluessel(i),
-                         name.isEmpty() ? QString()
-                                        : datensatzAusStandard(
-                                              {name, linktxt_[i]->text(), bildtxt_[i]->text()}));
+        schreiben(speicher_, Schluessel::namestandards,
+                  name.isEmpty()
+                      ? QString()
+                      : datensatzAusStandard({name, linktxt_[i]->text(), bildtxt_[i]->text()}),
+                  i);
     }
     // A standard from the sixth slot was shown in a free row and is now stored
     // there; left in its slot too, it would come back twice.
     if (alleGeladenenZeigbar_)
-        startupSchreiben(speicher_, standardSchluessel(zeilen), QString());
+        schreiben(speicher_, Schluessel::namestandards, QString(), zeilen);
     return true;
 }
 

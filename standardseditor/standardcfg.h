@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "settings/schluesseltabelle.h"
+
 #include <QDialog>
 
 #include <array>
@@ -21,7 +23,7 @@ class Standardcfg : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int zeilen = 5;
+    static constexpr int zeilen = beschreibbareStandards;
 
     Standardcfg(const GlobaleVariablen& variablen, Einstellungsspeicher& speicher,
                 Meldungen& meldungen, QWidget* parent = nullptr);

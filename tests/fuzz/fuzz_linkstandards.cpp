@@ -6,6 +6,7 @@
 #include "fuzzeingabe.h"
 #include "referenz.h"
 #include "settings/linkstandards.h"
+#include "settings/schluesseltabelle.h"
 
 #include <array>
 
@@ -68,8 +69,9 @@ void ladenPruefen(const std::array<QString, 6>& plaetze, const QString& namestan
     SpeicherFake speicher;
     for (int i = 0; i < 6; ++i) {
         // Key names meet whatever their letter case.
-        const QString schluessel =
-            grossgeschrieben[i] ? standardSchluessel(i).toUpper() : standardSchluessel(i);
+        const QString schluessel = grossgeschrieben[i]
+                                       ? schluesselName(Schluessel::namestandards, i).toUpper()
+                                       : schluesselName(Schluessel::namestandards, i);
         if (!plaetze[i].isEmpty() || grossgeschrieben[i])
             speicher.setzeStartup(schluessel, plaetze[i]);
     }

@@ -20,41 +20,46 @@ enum class Art { BoolWahr, BoolFalsch, Int16, Int32, Text, ListeBild, ListeAnfan
 using G = GlobaleVariablen;
 using Variable = std::variant<bool G::*, qint32 G::*, QString G::*>;
 
-struct Schluessel {
+struct Eintrag {
     const char* name;
+    ::Schluessel schluessel;
     Art art;
     Variable variable;
     qint32 zahlStandard = 0;
-    const QString* textStandard = nullptr;
+    const char* textStandard = "";
 };
 
-// The key table written out once more: name, reading rule, default.
-const std::array<Schluessel, 20> schluessel{{
-    {"ersterStart", Art::BoolWahr, &G::ersterStart},
-    {"onTop", Art::BoolWahr, &G::onTop},
-    {"rechtsklickquits", Art::BoolWahr, &G::rechtsklickquits},
-    {"emailerkennung", Art::BoolWahr, &G::emailerkennung},
-    {"smileysaktiviert", Art::BoolWahr, &G::smileysaktiviert},
-    {"smileybasisurl", Art::Text, &G::smileybasisurl, 0, &Ablage::standardSmileybasisurl},
-    {"smileyendung", Art::Text, &G::smileyendung, 0, &Ablage::standardSmileyendung},
-    {"allowHTMLStandards", Art::BoolWahr, &G::allowHTMLStandards},
-    {"captionmodus", Art::Int32, &G::captionmodus, 0},
-    {"hotkey_toggle", Art::BoolWahr, &G::hotkey_toggle},
-    {"hotkey_keycode", Art::Int16, &G::hotkey_keycode, 119},
-    {"hotkey_modifikator", Art::Int16, &G::hotkey_modifikator, 1},
-    {"iLinkerkennung", Art::BoolWahr, &G::iLinkerkennung},
-    {"watchClipboard", Art::BoolFalsch, &G::watchClipboard},
-    {"allowWatchClipboard", Art::BoolFalsch, &G::allowWatchClipboard},
-    {"altTextloeschen", Art::BoolFalsch, &G::altTextloeschen},
-    {"savePosition", Art::BoolWahr, &G::savePosition},
-    {"anzeigeModus", Art::Int16, &G::anzeigeModus, 0},
-    {"bildendungen", Art::ListeBild, &G::bildendungen, 0, &Ablage::standardBildendungen},
-    {"urlanfaenge", Art::ListeAnfang, &G::urlanfaenge, 0, &Ablage::standardUrlanfaenge},
+using S = ::Schluessel;
+
+// The key table written out once more, as the stored settings need it: name,
+// reading rule, default.
+const std::array<Eintrag, 20> schluessel{{
+    {"ersterStart", S::ersterStart, Art::BoolWahr, &G::ersterStart},
+    {"onTop", S::onTop, Art::BoolWahr, &G::onTop},
+    {"rechtsklickquits", S::rechtsklickquits, Art::BoolWahr, &G::rechtsklickquits},
+    {"emailerkennung", S::emailerkennung, Art::BoolWahr, &G::emailerkennung},
+    {"smileysaktiviert", S::smileysaktiviert, Art::BoolWahr, &G::smileysaktiviert},
+    {"smileybasisurl", S::smileybasisurl, Art::Text, &G::smileybasisurl, 0,
+     "http://www.tarvo.example.org/sl/smileys/"},
+    {"smileyendung", S::smileyendung, Art::Text, &G::smileyendung, 0, ".gif"},
+    {"allowHTMLStandards", S::allowHTMLStandards, Art::BoolWahr, &G::allowHTMLStandards},
+    {"captionmodus", S::captionmodus, Art::Int32, &G::captionmodus, 0},
+    {"hotkey_toggle", S::hotkey_toggle, Art::BoolWahr, &G::hotkey_toggle},
+    {"hotkey_keycode", S::hotkey_keycode, Art::Int16, &G::hotkey_keycode, 119},
+    {"hotkey_modifikator", S::hotkey_modifikator, Art::Int16, &G::hotkey_modifikator, 1},
+    {"iLinkerkennung", S::iLinkerkennung, Art::BoolWahr, &G::iLinkerkennung},
+    {"watchClipboard", S::watchClipboard, Art::BoolFalsch, &G::watchClipboard},
+    {"allowWatchClipboard", S::allowWatchClipboard, Art::BoolFalsch, &G::allowWatchClipboard},
+    {"altTextloeschen", S::altTextloeschen, Art::BoolFalsch, &G::altTextloeschen},
+    {"savePosition", S::savePosition, Art::BoolWahr, &G::savePosition},
+    {"anzeigeModus", S::anzeigeModus, Art::Int16, &G::anzeigeModus, 0},
+    {"bildendungen", S::bildendungen, Art::ListeBild, &G::bildendungen, 0, ".jpg;.jpeg;.gif;.png"},
+    {"urlanfaenge", S::urlanfaenge, Art::ListeAnfang, &G::urlanfaenge, 0, "mailto:;ed2k://"},
 }};
 
 // All that reading a key may change.
 bool gleich(const G& a, const G& b) {
-    for (const Schluessel& s : schluessel) {
+    for (const Eintrag& s : schluessel) {
         if (const auto* b1 = std::get_if<bool G::*>(&s.variable); b1 && a.**b1 != b.**b1)
             return false;
         if (const auto* z = std::get_if<qint32 G::*>(&s.variable); z && a.**z != b.**z)
@@ -86,7 +91,7 @@ void zahlPruefen(const QString& text, qint32 wert, qint32 standard, qint64 klein
 
 // The value a key must have after reading text, judged on the variables as
 // they were before (the list defaults depend on ersterStart at that moment).
-void gelesenPruefen(const Schluessel& s, const QString& text, const G& vorher, const G& v) {
+void gelesenPruefen(const Eintrag& s, const QString& text, const G& vorher, const G& v) {
     const QString name = QString::fromLatin1(s.name);
     switch (s.art) {
     case Art::BoolWahr:
@@ -106,12 +111,14 @@ void gelesenPruefen(const Schluessel& s, const QString& text, const G& vorher, c
                     std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
         break;
     case Art::Text:
-        PRUEFEN(v.*std::get<QString G::*>(s.variable) == (text.isEmpty() ? *s.textStandard : text),
+        PRUEFEN(v.*std::get<QString G::*>(s.variable) ==
+                    (text.isEmpty() ? QString::fromLatin1(s.textStandard) : text),
                 {"schluessel", name}, {"text", text});
         break;
     case Art::ListeBild:
     case Art::ListeAnfang: {
-        const QString wert = text.isEmpty() && vorher.ersterStart ? *s.textStandard : text;
+        const QString wert =
+            text.isEmpty() && vorher.ersterStart ? QString::fromLatin1(s.textStandard) : text;
         PRUEFEN(v.*std::get<QString G::*>(s.variable) == wert, {"schluessel", name},
                 {"text", text});
         if (s.art == Art::ListeBild) {
@@ -149,10 +156,16 @@ void lesenPruefen(Fuzzeingabe& e) {
         t = e.text(512);
     const QString fremderName = e.text(64);
 
+    // Stored under the name or under another spelling of it: the store finds
+    // a key whatever its letter case.
     SpeicherFake speicher;
+    SpeicherFake anderer;
     for (std::size_t i = 0; i < schluessel.size(); ++i) {
-        if (!texte[i].isEmpty())
-            speicher.setzeStartup(QString::fromLatin1(schluessel[i].name), texte[i]);
+        const QString name = QString::fromLatin1(schluessel[i].name);
+        if (!texte[i].isEmpty()) {
+            speicher.setzeStartup(name, texte[i]);
+            anderer.setzeStartup(andereSchreibung(name, gross), texte[i]);
+        }
     }
 
     G v;
@@ -168,15 +181,15 @@ void lesenPruefen(Fuzzeingabe& e) {
     // Start-up reads in table order; any other order must follow the same rules.
     for (std::size_t j = 0; j < schluessel.size(); ++j) {
         const std::size_t i = (j + std::size_t(drehung)) % schluessel.size();
-        const Schluessel& s = schluessel[i];
+        const Eintrag& s = schluessel[i];
         const G vorher = v;
-        PRUEFEN(einstellungLesen(speicher, v, QString::fromLatin1(s.name)),
+        PRUEFEN(schluesselName(s.schluessel) == QString::fromLatin1(s.name),
                 {"schluessel", QString::fromLatin1(s.name)});
+        einstellungLesen(speicher, v, s.schluessel);
         gelesenPruefen(s, texte[i], vorher, v);
 
         G anders = vorher;
-        PRUEFEN(einstellungLesen(speicher, anders,
-                                 andereSchreibung(QString::fromLatin1(s.name), gross)));
+        einstellungLesen(anderer, anders, s.schluessel);
         PRUEFEN(gleich(anders, v), {"schluessel", QString::fromLatin1(s.name)});
     }
     PRUEFEN(speicher.schreibvorgaenge.isEmpty());
@@ -199,39 +212,25 @@ void lesenPruefen(Fuzzeingabe& e) {
     // Written and read again in start-up order, every value stays, except that
     // an empty list takes its default when ersterStart is true.
     SpeicherFake neu;
-    for (const Schluessel& s : schluessel)
-        PRUEFEN(einstellungSchreiben(neu, v, QString::fromLatin1(s.name)));
+    for (const Eintrag& s : schluessel)
+        einstellungSchreiben(neu, v, s.schluessel);
     G wieder;
-    for (const Schluessel& s : schluessel)
-        PRUEFEN(einstellungLesen(neu, wieder, QString::fromLatin1(s.name)));
+    for (const Eintrag& s : schluessel)
+        einstellungLesen(neu, wieder, s.schluessel);
     G erwartet = v;
     if (v.ersterStart && v.bildendungen.isEmpty()) {
-        erwartet.bildendungen = Ablage::standardBildendungen;
+        erwartet.bildendungen = QString::fromLatin1(schluessel[18].textStandard);
         erwartet.bildendungenZerlegen();
     }
     if (v.ersterStart && v.urlanfaenge.isEmpty()) {
-        erwartet.urlanfaenge = Ablage::standardUrlanfaenge;
+        erwartet.urlanfaenge = QString::fromLatin1(schluessel[19].textStandard);
         erwartet.urlanfaengeZerlegen();
     }
     PRUEFEN(gleich(wieder, erwartet), {"bildendungen", v.bildendungen},
             {"urlanfaenge", v.urlanfaenge});
-
-    // A name outside the table is refused and changes nothing.
-    bool inTabelle = false;
-    for (const Schluessel& s : schluessel)
-        inTabelle =
-            inTabelle || fremderName.compare(QString::fromLatin1(s.name), Qt::CaseInsensitive) == 0;
-    G unveraendert = v;
-    SpeicherFake leer;
-    const bool gelesen = einstellungLesen(leer, unveraendert, fremderName);
-    const bool geschrieben = einstellungSchreiben(leer, v, fremderName);
-    PRUEFEN(gelesen == inTabelle && geschrieben == inTabelle, {"name", fremderName});
-    if (!inTabelle)
-        PRUEFEN(gleich(unveraendert, v) && leer.werte.isEmpty(), {"name", fremderName});
 }
 
-// The reading rules alone, as used for keys outside the table (window
-// position, size, start-up markers).
+// The reading rules alone.
 void regelnPruefen(Fuzzeingabe& e) {
     const qint32 standard =
         e.zahl<qint32>(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());

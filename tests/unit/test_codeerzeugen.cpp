@@ -1,25 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/codeerzeugen.h"
 #include "core/smiley.h"
+#include "ersterstart.h"
 
 #include <QtTest>
 
 namespace {
 const QString htmlLink = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
 const QString htmlBild = R"(<img border="0" src="%URL" alt="%ALT">)";
-const QString basis = "http://smileys.example.org/s/";
+const QString basis = "http://www.tarvo.example.org/sl/smileys/";
 
+// The rules of a fresh installation.
 Erzeugungsregeln standardRegeln() {
-    Erzeugungsregeln r;
-    r.erkennung =
-        Erkennungsregeln{true, true, zerlegt("http://;https://;ftp://;mailto:;ed2k://", false)};
-    r.smileysaktiviert = true;
-    r.bildendungenListe = zerlegt(".jpg;.jpeg;.gif;.png", false);
-    r.aktiveLinkSyntax = htmlLink;
-    r.aktiveBildSyntax = htmlBild;
-    r.smileybasisurl = basis;
-    r.smileyendung = ".gif";
-    return r;
+    return ErsterStart().v.erzeugungsregeln();
 }
 
 QString bild(const QString& adresse, const QString& alt = QString()) {

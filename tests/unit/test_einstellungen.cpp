@@ -5,12 +5,14 @@
 #include <QtTest>
 
 namespace {
-const QStringList alleSchluessel{
-    "ersterStart",      "onTop",          "rechtsklickquits",    "emailerkennung",
-    "smileysaktiviert", "smileybasisurl", "smileyendung",        "allowHTMLStandards",
-    "captionmodus",     "hotkey_toggle",  "hotkey_keycode",      "hotkey_modifikator",
-    "iLinkerkennung",   "watchClipboard", "allowWatchClipboard", "altTextloeschen",
-    "savePosition",     "anzeigeModus",   "bildendungen",        "urlanfaenge"};
+using S = Schluessel;
+// Every key mirrored by a shared variable.
+const QList<Schluessel> alleSchluessel{
+    S::ersterStart,      S::onTop,          S::rechtsklickquits,    S::emailerkennung,
+    S::smileysaktiviert, S::smileybasisurl, S::smileyendung,        S::allowHTMLStandards,
+    S::captionmodus,     S::hotkey_toggle,  S::hotkey_keycode,      S::hotkey_modifikator,
+    S::iLinkerkennung,   S::watchClipboard, S::allowWatchClipboard, S::altTextloeschen,
+    S::savePosition,     S::anzeigeModus,   S::bildendungen,        S::urlanfaenge};
 
 GlobaleVariablen allesLesen(SpeicherFake& speicher) {
     GlobaleVariablen v;
@@ -19,9 +21,8 @@ GlobaleVariablen allesLesen(SpeicherFake& speicher) {
     v.allowHTMLStandards = v.hotkey_toggle = v.iLinkerkennung = v.savePosition = false;
     v.watchClipboard = v.allowWatchClipboard = v.altTextloeschen = true;
     v.captionmodus = v.hotkey_keycode = v.hotkey_modifikator = v.anzeigeModus = 99;
-    for (const QString& k : alleSchluessel)
-        if (!einstellungLesen(speicher, v, k))
-            qFatal("key missing from the table");
+    for (const Schluessel k : alleSchluessel)
+        einstellungLesen(speicher, v, k);
     return v;
 }
 } // namespace
@@ -132,8 +133,8 @@ private slots:
         v.smileybasisurl = "http://x/§;ä";
         v.bildendungen = "";
         v.ersterStart = false;
-        for (const QString& k : alleSchluessel)
-            QVERIFY(einstellungSchreiben(speicher, v, k));
+        for (const Schluessel k : alleSchluessel)
+            einstellungSchreiben(speicher, v, k);
         QCOMPARE(speicher.startup("onTop"), QString("Falsch"));
         QCOMPARE(speicher.startup("watchClipboard"), QString("Wahr"));
         QCOMPARE(speicher.startup("captionmodus"), QString("-7"));
@@ -148,12 +149,59 @@ private slots:
         QVERIFY(gelesen.bildendungenListe.leer());
     }
 
-    void unbekannterSchluessel() {
+    // Fresh shared variables hold what an empty store reads as on a first start.
+    void frischeVariablenSindStandardwerte() {
         SpeicherFake speicher;
-        GlobaleVariablen v;
-        QVERIFY(!einstellungLesen(speicher, v, "gibtEsNicht"));
-        QVERIFY(!einstellungSchreiben(speicher, v, "gibtEsNicht"));
-        QVERIFY(speicher.werte.isEmpty());
+        const GlobaleVariablen gelesen = allesLesen(speicher);
+        const GlobaleVariablen frisch;
+        QVERIFY(frisch.onTop && frisch.hotkey_toggle && !frisch.watchClipboard);
+        for (const Schluessel k : alleSchluessel) {
+            SpeicherFake a;
+            SpeicherFake b;
+            einstellungSchreiben(a, gelesen, k);
+            einstellungSchreiben(b, frisch, k);
+            QCOMPARE(b.werte, a.werte);
+        }
+        QCOMPARE(frisch.bildendungenListe, gelesen.bildendungenListe);
+        QCOMPARE(frisch.urlanfaengeListe, gelesen.urlanfaengeListe);
+    }
+
+    // The names in the store, which stored settings rely on: families with
+    // their numbers, two keys written in another spelling than they are read.
+    void namenImSpeicher_data() {
+        QTest::addColumn<Schluessel>("schluessel");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("gelesen");
+        QTest::addColumn<QString>("geschrieben");
+        QTest::newRow("history") << S::history << 4 << "history4"
+                                 << "history4";
+        QTest::newRow("alttext1") << S::alttextVorgabe << 1 << "alttext1"
+                                  << "alttext1";
+        QTest::newRow("namestandards5") << S::namestandards << 5 << "namestandards5"
+                                        << "namestandards5";
+        QTest::newRow("alttext") << S::alttext << 0 << "alttext"
+                                 << "altText";
+        QTest::newRow("ersterStart") << S::ersterStart << 0 << "ersterStart"
+                                     << "ersterstart";
+        QTest::newRow("hotkey_keycode") << S::hotkey_keycode << 0 << "hotkey_keycode"
+                                        << "hotkey_keycode";
+    }
+    void namenImSpeicher() {
+        QFETCH(Schluessel, schluessel);
+        QFETCH(int, nummer);
+        QFETCH(QString, gelesen);
+        QFETCH(QString, geschrieben);
+        QCOMPARE(schluesselName(schluessel, nummer), gelesen);
+        SpeicherFake speicher;
+        schreiben(speicher, schluessel, QStringLiteral("x"), nummer);
+        QCOMPARE(speicher.schreibvorgaenge, QStringList{geschrieben + "=x"});
+        QCOMPARE(lesen(speicher, schluessel, nummer), QString("x"));
+    }
+    void familien() {
+        QCOMPARE(nummern(S::history), QList<int>({0, 1, 2, 3, 4}));
+        QCOMPARE(nummern(S::alttextVorgabe), QList<int>({1, 2, 3, 4, 5}));
+        QCOMPARE(nummern(S::namestandards), QList<int>({0, 1, 2, 3, 4, 5}));
+        QCOMPARE(beschreibbareStandards, 5);
     }
 };
 

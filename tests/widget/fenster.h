@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ersterstart.h"
 #include "fakes/fensterverwaltungfake.h"
 #include "fakes/hotkeyfake.h"
 #include "fakes/instanzfake.h"
@@ -22,27 +23,18 @@
 #include <QPushButton>
 #include <QTest>
 
-// A main window on a fake store holding the first-start defaults, shown and
+// A main window on a fake store holding what a first start writes, shown and
 // focused, with the clipboard emptied.
-struct Fenster {
-    SpeicherFake speicher;
+struct Fenster : ErsterStart {
     MeldungenFake meldungen;
     FensterverwaltungFake wm;
     HotkeyFake hotkey;
     InstanzFake instanz;
     ZwischenablageFake ablage;
     Dienste dienste{speicher, meldungen, wm, hotkey, instanz, ablage};
-    GlobaleVariablen v;
     Form1 f{v, dienste};
 
     Fenster() {
-        eingebauteStandardsSchreiben(speicher);
-        v.bildendungen = ".jpg;.jpeg;.gif;.png";
-        v.urlanfaenge = "mailto:;ed2k://";
-        v.bildendungenZerlegen();
-        v.urlanfaengeZerlegen();
-        v.smileybasisurl = "http://s.example.org/";
-        v.smileyendung = ".gif";
         f.standardsAusRegistry();
         QApplication::clipboard()->clear();
         f.show();

@@ -188,7 +188,9 @@ private slots:
 
     void leerEintragImAltText() {
         Fenster w;
+        // Empty slots among the five are skipped.
         w.speicher.setzeStartup("alttext1", "[leer]");
+        w.speicher.setzeStartup("alttext2", "");
         w.speicher.setzeStartup("alttext3", "Klick!");
         w.speicher.setzeStartup("alttext5", "hier");
         w.f.standardAltTextLesen();

@@ -48,12 +48,12 @@ struct Optionen {
     std::unique_ptr<Optionenfrm> d;
 
     Optionen() {
-        v.bildendungen = Ablage::standardBildendungen;
-        v.urlanfaenge = Ablage::standardUrlanfaenge;
+        v.bildendungen = QStringLiteral(".jpg;.jpeg;.gif;.png");
+        v.urlanfaenge = QStringLiteral("mailto:;ed2k://");
         v.bildendungenZerlegen();
         v.urlanfaengeZerlegen();
-        v.smileybasisurl = Ablage::standardSmileybasisurl;
-        v.smileyendung = Ablage::standardSmileyendung;
+        v.smileybasisurl = QStringLiteral("http://www.tarvo.example.org/sl/smileys/");
+        v.smileyendung = QStringLiteral(".gif");
         speicher.setzeStartup("alttext1", "[leer]");
         speicher.setzeStartup("alttext2", "Klick!");
         speicher.setzeStartup("alttext3", "hier");
@@ -144,11 +144,12 @@ struct Optionen {
 // Every setting the dialog edits, as the exit save would store it.
 QMap<QString, QString> einstellungen(const GlobaleVariablen& v) {
     SpeicherFake s;
-    for (const char* schluessel :
-         {"onTop", "savePosition", "allowWatchClipboard", "iLinkerkennung", "altTextloeschen",
-          "hotkey_toggle", "allowHTMLStandards", "smileysaktiviert", "emailerkennung",
-          "rechtsklickquits", "smileybasisurl", "smileyendung", "captionmodus", "anzeigeModus",
-          "bildendungen", "urlanfaenge", "hotkey_keycode", "hotkey_modifikator"})
+    using S = Schluessel;
+    for (const Schluessel schluessel :
+         {S::onTop, S::savePosition, S::allowWatchClipboard, S::iLinkerkennung, S::altTextloeschen,
+          S::hotkey_toggle, S::allowHTMLStandards, S::smileysaktiviert, S::emailerkennung,
+          S::rechtsklickquits, S::smileybasisurl, S::smileyendung, S::captionmodus, S::anzeigeModus,
+          S::bildendungen, S::urlanfaenge, S::hotkey_keycode, S::hotkey_modifikator})
         einstellungSchreiben(s, v, schluessel);
     return s.werte;
 }
@@ -703,7 +704,7 @@ private slots:
         Optionen o;
         eigeneEinstellungen(o.v);
         for (int slot = 0; slot <= 5; ++slot)
-            o.speicher.setzeStartup(standardSchluessel(slot),
+            o.speicher.setzeStartup(schluesselName(Schluessel::namestandards, slot),
                                     QString("Eigen%1;<a>%URL</a>;<b>%URL</b>").arg(slot));
         o.speicher.werte.remove("tarvolinkgenerator/startup/alttext2");
         const auto vorher = einstellungen(o.v);
@@ -749,10 +750,10 @@ private slots:
             return;
         }
         GlobaleVariablen standard;
-        standard.bildendungen = Ablage::standardBildendungen;
-        standard.urlanfaenge = Ablage::standardUrlanfaenge;
-        standard.smileybasisurl = Ablage::standardSmileybasisurl;
-        standard.smileyendung = Ablage::standardSmileyendung;
+        standard.bildendungen = QStringLiteral(".jpg;.jpeg;.gif;.png");
+        standard.urlanfaenge = QStringLiteral("mailto:;ed2k://");
+        standard.smileybasisurl = QStringLiteral("http://www.tarvo.example.org/sl/smileys/");
+        standard.smileyendung = QStringLiteral(".gif");
         standard.hotkey_modifikator = 2; // the hotkey stays
         standard.hotkey_keycode = 74;
         QCOMPARE(einstellungen(o.v), einstellungen(standard));
@@ -899,7 +900,8 @@ private slots:
         QCOMPARE(o.d->isVisible(), ergebnis == -1);
         if (ergebnis != -1)
             QCOMPARE(o.d->result(), ergebnis);
-        QCOMPARE(o.v.bildendungen, uebernommen ? QString(".xyz") : Ablage::standardBildendungen);
+        QCOMPARE(o.v.bildendungen,
+                 uebernommen ? QString(".xyz") : QStringLiteral(".jpg;.jpeg;.gif;.png"));
         QCOMPARE(o.v.optionenNeuOeffnen, fokus == "Command4");
         // The capture started by Return goes on after Return's release.
         QCOMPARE(o.text(5)->isEnabled(), fokus == "Command6");

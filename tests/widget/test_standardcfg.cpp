@@ -18,7 +18,7 @@ struct Editor {
     explicit Editor(const QStringList& weitere = {}) {
         eingebauteStandardsSchreiben(speicher);
         for (int i = 0; i < weitere.size(); ++i)
-            speicher.setzeStartup(standardSchluessel(i + 2), weitere[i]);
+            speicher.setzeStartup(schluesselName(Schluessel::namestandards, i + 2), weitere[i]);
         standardsLaden(speicher, v);
         dialog = std::make_unique<Standardcfg>(v, speicher, meldungen);
         dialog->show();

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "fakes/speicherfake.h"
+#include "settings/linkstandards.h"
+
+// A fresh installation after its first start, where tests and benchmarks
+// begin: the store holds what a first start writes (the two built-in link
+// standards and the alt-text defaults), the shared variables have the
+// defaults of the key table, the standards loaded and the first one active.
+struct ErsterStart {
+    SpeicherFake speicher;
+    GlobaleVariablen v;
+
+    ErsterStart() {
+        ersterStartSchreiben(speicher);
+        standardsLaden(speicher, v);
+        standardAktivieren(v, 1);
+        // What a test sees written is its own doing.
+        speicher.schreibvorgaenge.clear();
+        speicher.einzeln.clear();
+    }
+};
