@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, runs every test through CTest, puts the
-# Debian package through the distribution's validators, checks the licence
-# line of every source file, then fuzzes briefly and runs the sanitizer build.
+# Installs what is missing, builds, runs every test through CTest, checks that
+# the includes follow the layers, puts the Debian package through the
+# distribution's validators, checks the licence line of every source file,
+# then fuzzes briefly and runs the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
+scripts/schichten-pruefen.sh
 packaging/validieren.sh
 scripts/spdx-kopf.sh --pruefen
 tests/fuzz/run.sh 15
