@@ -8,8 +8,8 @@
 namespace {
 
 // The built-in HTML link standard, as a fresh installation has it.
-const QString htmlLink = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
-const QString htmlBild = R"(<img border="0" src="%URL" alt="%ALT">)";
+const QString htmlLinkSyntax = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
+const QString htmlBildSyntax = R"(<img border="0" src="%URL" alt="%ALT">)";
 const QString basis = "http://www.tarvo.example.org/sl/smileys/";
 
 // The longest text a QLineEdit takes by default, so no box can hand over more.
@@ -21,13 +21,6 @@ const QString typischeAdresse = "http://" + typischeEingabe;
 // The rules of a fresh installation.
 Erzeugungsregeln standardRegeln() {
     return ErsterStart().v.erzeugungsregeln();
-}
-
-QString verweis(const QString& adresse, const QString& text) {
-    return QString(R"(<a href="%1" target="_blank">%2</a>)").arg(adresse, text);
-}
-QString bild(const QString& adresse) {
-    return QString(R"(<img border="0" src="%1" alt="">)").arg(adresse);
 }
 
 // Nothing but placeholders, so that every character of the template is work
@@ -63,21 +56,22 @@ private slots:
         QTest::addColumn<QString>("linkSyntax");
         QTest::addColumn<QString>("erwartet");
 
-        QTest::newRow("typisch ohne Alt-Text")
-            << typischeEingabe << "" << htmlLink << verweis(typischeAdresse, typischeAdresse);
+        QTest::newRow("typisch ohne Alt-Text") << typischeEingabe << "" << htmlLinkSyntax
+                                               << htmlLink(typischeAdresse, typischeAdresse);
         QTest::newRow("typisch mit Alt-Text")
-            << typischeEingabe << "Klick!" << htmlLink << verweis(typischeAdresse, "Klick!");
+            << typischeEingabe << "Klick!" << htmlLinkSyntax << htmlLink(typischeAdresse, "Klick!");
         QTest::newRow("Smiley :)") << ":)"
-                                   << "" << htmlLink << bild(basis + "smile.gif");
-        QTest::newRow("Smiley :rolleye:") << ":rolleye:"
-                                          << "" << htmlLink << bild(basis + "rolleye.gif");
+                                   << "" << htmlLinkSyntax << htmlBild(basis + "smile.gif");
+        QTest::newRow("Smiley :rolleye:")
+            << ":rolleye:"
+            << "" << htmlLinkSyntax << htmlBild(basis + "rolleye.gif");
         QTest::newRow("Bild") << "http://example.org/a/b.png"
-                              << "" << htmlLink << bild("http://example.org/a/b.png");
+                              << "" << htmlLinkSyntax << htmlBild("http://example.org/a/b.png");
 
         const QString langeAdresse = "http://" + QString(maxLaenge - 7, u'a');
         const QString langerText(maxLaenge, u'b');
         QTest::newRow("32767 Adresse und 32767 Alt-Text")
-            << langeAdresse << langerText << htmlLink << verweis(langeAdresse, langerText);
+            << langeAdresse << langerText << htmlLinkSyntax << htmlLink(langeAdresse, langerText);
         QTest::newRow("32767 Platzhalter als Linksyntax")
             << typischeEingabe << "" << platzhalterVorlage() << platzhalterErgebnis();
     }

@@ -21,3 +21,11 @@ struct ErsterStart {
         speicher.einzeln.clear();
     }
 };
+
+// The markup of the built-in HTML standard, to compare results with.
+inline QString htmlLink(const QString& adresse, const QString& text) {
+    return QString(R"(<a href="%1" target="_blank">%2</a>)").arg(adresse, text);
+}
+inline QString htmlBild(const QString& adresse, const QString& alt = QString()) {
+    return QString(R"(<img border="0" src="%1" alt="%2">)").arg(adresse, alt);
+}

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 namespace {
-const QString htmlLink = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
-const QString htmlBild = R"(<img border="0" src="%URL" alt="%ALT">)";
+const QString htmlLinkSyntax = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
+const QString htmlBildSyntax = R"(<img border="0" src="%URL" alt="%ALT">)";
 const QString basis = "http://www.tarvo.example.org/sl/smileys/";
 
 // The rules of a fresh installation.
@@ -15,12 +15,6 @@ Erzeugungsregeln standardRegeln() {
     return ErsterStart().v.erzeugungsregeln();
 }
 
-QString bild(const QString& adresse, const QString& alt = QString()) {
-    return QString(R"(<img border="0" src="%1" alt="%2">)").arg(adresse, alt);
-}
-QString verweis(const QString& adresse, const QString& text) {
-    return QString(R"(<a href="%1" target="_blank">%2</a>)").arg(adresse, text);
-}
 } // namespace
 
 class TestCodeErzeugen : public QObject {
@@ -36,70 +30,73 @@ private slots:
         QTest::addColumn<QString>("erwartet");
 
         const QString bb1 = "[URL]%URL[/URL]", bb2 = "[IMG]%URL[/IMG]";
-        QTest::newRow("www ohne Alt-Text")
-            << "www.a.b"
-            << "" << htmlLink << htmlBild << true << verweis("http://www.a.b", "http://www.a.b");
-        QTest::newRow("www mit Alt-Text")
-            << "www.a.b"
-            << "Klick!" << htmlLink << htmlBild << true << verweis("http://www.a.b", "Klick!");
+        QTest::newRow("www ohne Alt-Text") << "www.a.b"
+                                           << "" << htmlLinkSyntax << htmlBildSyntax << true
+                                           << htmlLink("http://www.a.b", "http://www.a.b");
+        QTest::newRow("www mit Alt-Text") << "www.a.b"
+                                          << "Klick!" << htmlLinkSyntax << htmlBildSyntax << true
+                                          << htmlLink("http://www.a.b", "Klick!");
         QTest::newRow("Alt-Text aus Leerzeichen")
             << "www.a.b"
-            << "   " << htmlLink << htmlBild << true << verweis("http://www.a.b", "http://www.a.b");
-        QTest::newRow("Bild mit Leerzeichen-Alt")
-            << "http://a/c.gif"
-            << "   " << htmlLink << htmlBild << true << bild("http://a/c.gif", "   ");
+            << "   " << htmlLinkSyntax << htmlBildSyntax << true
+            << htmlLink("http://www.a.b", "http://www.a.b");
+        QTest::newRow("Bild mit Leerzeichen-Alt") << "http://a/c.gif"
+                                                  << "   " << htmlLinkSyntax << htmlBildSyntax
+                                                  << true << htmlBild("http://a/c.gif", "   ");
         QTest::newRow("JPG gross")
             << "http://a.b/c.JPG"
-            << "x" << htmlLink << htmlBild << true << bild("http://a.b/c.JPG", "x");
+            << "x" << htmlLinkSyntax << htmlBildSyntax << true << htmlBild("http://a.b/c.JPG", "x");
         QTest::newRow("$ erzwingt Bild")
             << "http://a.b/c.php$"
-            << "" << htmlLink << htmlBild << true << bild("http://a.b/c.php");
+            << "" << htmlLinkSyntax << htmlBildSyntax << true << htmlBild("http://a.b/c.php");
         QTest::newRow("§ erzwingt Link") << "http://a.b/c.gif§"
-                                         << "" << htmlLink << htmlBild << true
-                                         << verweis("http://a.b/c.gif", "http://a.b/c.gif");
-        QTest::newRow("§ mit ORIGURL") << "http://a.b/c.gif§"
-                                       << ""
-                                       << "%ORIGURL" << htmlBild << true << "http://a.b/c.gif§";
+                                         << "" << htmlLinkSyntax << htmlBildSyntax << true
+                                         << htmlLink("http://a.b/c.gif", "http://a.b/c.gif");
+        QTest::newRow("§ mit ORIGURL")
+            << "http://a.b/c.gif§"
+            << ""
+            << "%ORIGURL" << htmlBildSyntax << true << "http://a.b/c.gif§";
         QTest::newRow("ungueltig") << "a.b"
-                                   << "" << htmlLink << htmlBild << true << "";
+                                   << "" << htmlLinkSyntax << htmlBildSyntax << true << "";
         QTest::newRow("phpBB Bild")
             << "www.a.b/c.png"
             << "" << bb1 << bb2 << true << "[IMG]http://www.a.b/c.png[/IMG]";
         QTest::newRow("phpBB Link") << "www.a.b"
                                     << "egal" << bb1 << bb2 << true << "[URL]http://www.a.b[/URL]";
-        QTest::newRow("alle Platzhalter, Alt leer") << "www.a.b"
-                                                    << ""
-                                                    << "%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBild
-                                                    << true << "www.a.b|www.a.b|http://www.a.b|";
+        QTest::newRow("alle Platzhalter, Alt leer")
+            << "www.a.b"
+            << ""
+            << "%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBildSyntax << true
+            << "www.a.b|www.a.b|http://www.a.b|";
         QTest::newRow("alle Platzhalter, mit Alt")
             << "www.a.b"
             << "T"
-            << "%ALTURL|%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBild << true
+            << "%ALTURL|%ALTORIGURL|%ORIGURL|%URL|%ALT" << htmlBildSyntax << true
             << "T|T|www.a.b|http://www.a.b|T";
         QTest::newRow("Alt-Text enthaelt Platzhalter")
             << "www.a.b"
             << "%URL"
-            << "%ALTURL" << htmlBild << true << "http://www.a.b";
+            << "%ALTURL" << htmlBildSyntax << true << "http://www.a.b";
         QTest::newRow("Smiley") << ":)"
-                                << "egal" << htmlLink << htmlBild << true
-                                << bild(basis + "smile.gif");
+                                << "egal" << htmlLinkSyntax << htmlBildSyntax << true
+                                << htmlBild(basis + "smile.gif");
         QTest::newRow("Smiley ;-)")
             << ";-)"
-            << "" << htmlLink << htmlBild << true << bild(basis + "wink.gif");
+            << "" << htmlLinkSyntax << htmlBildSyntax << true << htmlBild(basis + "wink.gif");
         QTest::newRow("Smileys aus") << ":)"
-                                     << "" << htmlLink << htmlBild << false << "";
+                                     << "" << htmlLinkSyntax << htmlBildSyntax << false << "";
         QTest::newRow("Smileys aus, erzwungen") << ":)§"
                                                 << ""
-                                                << "%URL" << htmlBild << false << ":)";
+                                                << "%URL" << htmlBildSyntax << false << ":)";
         QTest::newRow("leere Bildsyntax, Bild") << "http://a/b.gif"
-                                                << "" << htmlLink << "" << true << "";
+                                                << "" << htmlLinkSyntax << "" << true << "";
         QTest::newRow("leere Bildsyntax, Smiley") << ":)"
-                                                  << "" << htmlLink << "" << true << "";
+                                                  << "" << htmlLinkSyntax << "" << true << "";
         QTest::newRow("E-Mail") << "user@example.com"
                                 << ""
-                                << "%URL" << htmlBild << true << "mailto:user@example.com";
+                                << "%URL" << htmlBildSyntax << true << "mailto:user@example.com";
         QTest::newRow("leer") << ""
-                              << "x" << htmlLink << htmlBild << true << "";
+                              << "x" << htmlLinkSyntax << htmlBildSyntax << true << "";
     }
     void codeErzeugen() {
         QFETCH(QString, eingabe);
@@ -120,7 +117,7 @@ private slots:
         Erzeugungsregeln r = standardRegeln();
         r.bildendungenListe = zerlegt(".JPG", false);
         QCOMPARE(::codeErzeugen("http://a/b.JPG", "", r),
-                 verweis("http://a/b.JPG", "http://a/b.JPG"));
+                 htmlLink("http://a/b.JPG", "http://a/b.JPG"));
     }
 
     // Placeholders inside inserted text are filled again; markup that would grow
@@ -128,8 +125,9 @@ private slots:
     void riesigeErgebnisseWerdenAbgelehnt() {
         Erzeugungsregeln r = standardRegeln();
         const QString adresse = "http://" + QString(32767 - 7, 'a');
-        QCOMPARE(::codeErzeugen(adresse, QString(), r).size(),
-                 QString(htmlLink).replace("%URL", adresse).replace("%ALTURL", adresse).size());
+        QCOMPARE(
+            ::codeErzeugen(adresse, QString(), r).size(),
+            QString(htmlLinkSyntax).replace("%URL", adresse).replace("%ALTURL", adresse).size());
         QCOMPARE(::codeErzeugen(adresse, QString("%URL").repeated(8191), r), QString());
         QCOMPARE(::codeErzeugen("http://%URL" + QString("%URL").repeated(8000), QString(), r),
                  QString());
@@ -196,7 +194,7 @@ private slots:
     void smiley() {
         QFETCH(QString, eingabe);
         QFETCH(QString, adresse);
-        QCOMPARE(smileyErzeugen(eingabe, htmlBild, basis, ".gif"), bild(adresse));
+        QCOMPARE(smileyErzeugen(eingabe, htmlBildSyntax, basis, ".gif"), htmlBild(adresse));
     }
 
     void smileyEntferntAltPlatzhalter() {

@@ -63,7 +63,3 @@ struct Fenster : ErsterStart {
         QApplication::clipboard()->setText(text);
     }
 };
-
-inline QString htmlLink(const QString& adresse, const QString& text) {
-    return QString(R"(<a href="%1" target="_blank">%2</a>)").arg(adresse, text);
-}
