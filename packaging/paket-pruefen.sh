@@ -49,7 +49,7 @@ eintrag=/usr/share/applications/tarvo-linkgenerator.desktop
 test -f "$ziel$eintrag"
 schluessel() { sed -n "s/^$1=//p" "$ziel$eintrag" | head -n 1; }
 
-# The icon as a desktop finds it (freedesktop icon theme specification): the
+# The icon as a desktop finds it (by the freedesktop icon theme rules): the
 # entry's Icon name in the directories that the index of the hicolor theme,
 # which every theme falls back to, lists, below each base directory. Every
 # icon the package installs must be found so, or some size would never show.

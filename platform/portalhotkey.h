@@ -39,6 +39,6 @@ private:
 };
 
 // The portal's preferred trigger for a stored combination, as the shortcuts
-// specification writes it ("ALT+F8", "CTRL+ALT+k"); empty for a key without a
+// format of the freedesktop shortcuts writes it ("ALT+F8", "CTRL+ALT+k"); empty for a key without a
 // keysym.
 QString portalAusloeser(qint32 virtuellerCode, qint32 modifikator);
