@@ -38,7 +38,7 @@ private:
     std::unique_ptr<PortalSitzung> sitzung_;
 };
 
-// The portal's preferred trigger for a stored combination, as the shortcuts
-// format of the freedesktop shortcuts writes it ("ALT+F8", "CTRL+ALT+k"); empty for a key without a
-// keysym.
+// The portal's preferred trigger for a stored combination, written as the
+// freedesktop shortcut format has it ("ALT+F8", "CTRL+ALT+k"); empty for a key
+// without a keysym.
 QString portalAusloeser(qint32 virtuellerCode, qint32 modifikator);
