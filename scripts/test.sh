@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
+ctest --preset standard --parallel "$(nproc)" "$@"
 packaging/validieren.sh
 scripts/spdx-kopf.sh --pruefen
 tests/fuzz/run.sh 15
