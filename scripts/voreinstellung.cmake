@@ -24,6 +24,8 @@ file(READ "${quelle}/CMakePresets.json" presets)
 # global property feld_<name>, every cache variable into cache_<name>, unless
 # it is set already.
 function(lesen name)
+    # The caller's preset is visible here as well.
+    unset(p)
     string(JSON anzahl LENGTH "${presets}" configurePresets)
     math(EXPR letzte "${anzahl} - 1")
     foreach(i RANGE ${letzte})
@@ -94,7 +96,8 @@ function(lesen name)
 endfunction()
 lesen(${voreinstellung})
 
-# The macros these presets use; any other would be compared unexpanded.
+# The macros these presets use; another one stops the script rather than be
+# compared unexpanded.
 function(einsetzen ergebnis wert)
     get_filename_component(quellname "${quelle}" NAME)
     string(REPLACE "\${sourceDir}" "${quelle}" wert "${wert}")
