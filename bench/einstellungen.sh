@@ -21,10 +21,8 @@ cd "$(dirname "$0")/.."
 command -v strace >/dev/null || scripts/install-deps.sh
 programme=("$@")
 if [ ${#programme[@]} -eq 0 ]; then
-    if [ ! -f build-bench/build.ninja ]; then
-        cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    fi
-    cmake --build build-bench --target tarvo-linkgenerator --parallel "$(nproc)" >/dev/null
+    cmake -P scripts/voreinstellung.cmake bench >/dev/null
+    cmake --build --preset bench --target tarvo-linkgenerator --parallel "$(nproc)" >/dev/null
     programme=(build-bench/tarvo-linkgenerator)
 fi
 for i in "${!programme[@]}"; do

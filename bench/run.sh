@@ -9,12 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Checked on build.ninja, not the cache: a configure run that failed half-way
-# leaves a cache behind but nothing to build with.
-if [ ! -f build-bench/build.ninja ]; then
-  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build build-bench --target bench_core --parallel "$(nproc)"
+cmake -P scripts/voreinstellung.cmake bench >/dev/null
+cmake --build --preset bench --target bench_core --parallel "$(nproc)"
 
 csv=$(mktemp)
 trap 'rm -f "$csv"' EXIT

@@ -9,10 +9,8 @@
 # does, from the settings a first run left behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build-bench/build.ninja ]; then
-  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build build-bench --target tarvo-linkgenerator bench_minimal --parallel "$(nproc)" >/dev/null
+cmake -P scripts/voreinstellung.cmake bench >/dev/null
+cmake --build --preset bench --target tarvo-linkgenerator bench_minimal --parallel "$(nproc)" >/dev/null
 
 export E2E_NAME=bench-startup
 source tests/e2e/harness.sh

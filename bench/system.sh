@@ -5,10 +5,8 @@
 # program's CPU time while it sits idle for 10 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ ! -f build-bench/build.ninja ]; then
-  cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build build-bench --target tarvo-linkgenerator ablagekunde --parallel "$(nproc)" >/dev/null
+cmake -P scripts/voreinstellung.cmake bench >/dev/null
+cmake --build --preset bench --target tarvo-linkgenerator bench_ablagekunde --parallel "$(nproc)" >/dev/null
 
 export TARVO_BIN=build-bench/tarvo-linkgenerator E2E_NAME=bench-system
 source tests/e2e/harness.sh
@@ -21,7 +19,7 @@ e2e_start_app
 ticks() { awk '{print $14 + $15}' "/proc/$_E2E_APP_PID/stat"; }
 hz=$(getconf CLK_TCK)
 
-QT_QPA_PLATFORM=xcb build-bench/tests/e2e/ablagekunde 50 >"$E2E_TMP/latenz.txt"
+QT_QPA_PLATFORM=xcb build-bench/bench/bench_ablagekunde 50 >"$E2E_TMP/latenz.txt"
 sort -n "$E2E_TMP/latenz.txt" | awk '
   { w[NR] = $1 }
   END {

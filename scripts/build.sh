@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Configures and builds into build/ (the program ends up as build/tarvo-linkgenerator).
+# Configures and builds into build/ (the program ends up as build/tarvo-linkgenerator),
+# through the preset "standard" of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --preset standard >/dev/null
 fi
-cmake --build build --parallel "$(nproc)"
+cmake --build --preset standard --parallel "$(nproc)"

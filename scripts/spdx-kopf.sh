@@ -4,8 +4,10 @@
 # of C and C++ files, "# ..." after the shebang of scripts and at the top of
 # CMake and other "#"-comment files, ".\" ..." in manual pages and "<!-- -->"
 # after the XML declaration of XML and SVG files and at the top of Markdown.
-# A file that already names a licence in its first lines keeps it (the
-# AppStream metadata is FSFAP, as software centres require).
+# JSON has no comments: a *.json file (CMakePresets.json) carries no line,
+# as images and data files do not. A file that already names a licence in its
+# first lines keeps it (the AppStream metadata is FSFAP, as software centres
+# require).
 #   scripts/spdx-kopf.sh            adds the line where it is missing (again and
 #                                   again: a file that has it is left alone)
 #   scripts/spdx-kopf.sh --pruefen  only lists the files without it; exits 1
@@ -38,12 +40,12 @@ dateien() {
 
 # Prints how the file takes the line: "ERSTE <line>" as its first line,
 # "ZWEITE <line>" after its first, "OHNE" for a file that is no source or has
-# no comment form (data, images, the licence text itself), "UNBEKANNT" for a
-# kind not known here.
+# no comment form (data, images, JSON, the licence text itself), "UNBEKANNT"
+# for a kind not known here.
 form() {  # FILE
     local datei=$1 erste=""
     case "$datei" in
-        LICENSE | packaging/copyright | packaging/changelog | tests/fuzz/korpus/* | *.png)
+        LICENSE | packaging/copyright | packaging/changelog | tests/fuzz/korpus/* | *.png | *.json)
             echo OHNE; return ;;
     esac
     [ -s "$datei" ] && IFS= read -r erste <"$datei" || true

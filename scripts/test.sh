@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
+ctest --preset standard --parallel "$(nproc)" "$@"
 scripts/schichten-pruefen.sh
 packaging/validieren.sh
 scripts/spdx-kopf.sh --pruefen

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz targets into build-fuzz/ with clang, replays every checked-in
-# input of tests/fuzz/korpus/, then fuzzes each target for SECONDS (default 600),
-# one after the other. New inputs go to build-fuzz/korpus/<target>, findings to
-# build-fuzz/funde/. Exits non-zero when any target found something.
+# Builds the fuzz targets into build-fuzz/ with clang (the preset "fuzz" of
+# CMakePresets.json), replays every checked-in input of tests/fuzz/korpus/,
+# then fuzzes each target for SECONDS (default 600), one after the other. New
+# inputs go to build-fuzz/korpus/<target>, findings to build-fuzz/funde/.
+# Exits non-zero when any target found something.
 #   tests/fuzz/run.sh [SECONDS] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,11 +15,8 @@ alle=(codeerzeugen smiley textlist linkstandards schluessel inidatei)
 if [ $# -gt 0 ]; then ziele=("$@"); else ziele=("${alle[@]}"); fi
 
 scripts/install-deps.sh
-if [ ! -f build-fuzz/CMakeCache.txt ]; then
-  cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fi
-cmake --build build-fuzz --parallel "$(nproc)" >/dev/null
+cmake -P scripts/voreinstellung.cmake fuzz >/dev/null
+cmake --build --preset fuzz --parallel "$(nproc)" >/dev/null
 
 # A report of undefined behaviour or a leak ends the run like a crash.
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
