@@ -699,7 +699,7 @@ e2e_settings_file() { printf '%s' "$E2E_SETTINGS_FILE"; }
 # e2e_setting KEY: prints the value of KEY in section [Startup] of the
 # program's settings file (keys match whatever their letter case) and leaves
 # it, exact, in E2E_SETTING; status 1 when there is no such key. The file is
-# read by QSettings, as the program reads it (tools/einstellung).
+# read by QSettings, as the program reads it (werkzeuge/einstellung).
 e2e_setting() {
     local out rc=0
     E2E_SETTING=
