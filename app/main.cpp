@@ -3,18 +3,18 @@
 #include "ablaeufe/menuebefehle.h"
 #include "mainwindow/blinkpause.h"
 #include "mainwindow/form1.h"
-#include "platform/beendigungssignale.h"
-#include "platform/befehlskanal.h"
 #include "platform/dienste.h"
-#include "platform/hotkeyverbund.h"
-#include "platform/portalhotkey.h"
-#include "platform/qsettingsspeicher.h"
-#include "platform/qtmeldungen.h"
-#include "platform/schriftenvorladen.h"
-#include "platform/sperrdateien.h"
-#include "platform/x11fensterverwaltung.h"
-#include "platform/x11hotkey.h"
-#include "platform/x11zwischenablage.h"
+#include "platform/portal/portalhotkey.h"
+#include "platform/posix/beendigungssignale.h"
+#include "platform/posix/qsettingsspeicher.h"
+#include "platform/posix/sperrdateien.h"
+#include "platform/posix/unixbefehlskanal.h"
+#include "platform/qt/hotkeyverbund.h"
+#include "platform/qt/qtmeldungen.h"
+#include "platform/x11/schriftenvorladen.h"
+#include "platform/x11/x11fensterverwaltung.h"
+#include "platform/x11/x11hotkey.h"
+#include "platform/x11/x11zwischenablage.h"
 #include "settings/globalevariablen.h"
 #include "settings/schluesseltabelle.h"
 #include "system/befehlszeile.h"
@@ -53,7 +53,8 @@ QStringList argumente(int argc, char* argv[]) {
 
 // The exit code when this start ends with its command line: help, version, a
 // wrong call, or a command the running instance has taken (or refused).
-std::optional<int> aufrufBehandeln(const Aufruf& aufruf, LockDateiInstanzpruefung& instanz) {
+std::optional<int> aufrufBehandeln(const Aufruf& aufruf, Instanzpruefung& instanz,
+                                   Befehlskanal& kanal) {
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
         std::fputs(befehlszeilenHilfe().toLocal8Bit(), stdout);
@@ -71,7 +72,7 @@ std::optional<int> aufrufBehandeln(const Aufruf& aufruf, LockDateiInstanzpruefun
     }
     if (aufruf.befehl == Fernbefehl::Keiner)
         return std::nullopt;
-    return fernbefehlSenden(aufruf.befehl, instanz);
+    return fernbefehlSenden(aufruf.befehl, instanz, kanal);
 }
 
 } // namespace
@@ -93,12 +94,13 @@ int main(int argc, char* argv[]) {
     // Where the runtime directory is not private, the lock goes beside the
     // settings, in their private folder.
     LockDateiInstanzpruefung instanz(QFileInfo(speicher.dateiPfad(Ablage::anwendung)).path());
+    UnixBefehlskanal kanal([&instanz] { return befehlsSocketPfad(instanz.verzeichnis()); });
     Aufruf aufruf = aufrufLesen(argumente(argc, argv));
     // Qt's own options (-platform, -style, ...) are known only once
     // QApplication has taken them out of the arguments.
     const bool vielleichtQtOptionen = aufruf.qtOptionen;
     if (!vielleichtQtOptionen) {
-        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz))
+        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz, kanal))
             return *ende;
     }
 
@@ -106,7 +108,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (vielleichtQtOptionen) {
         aufruf = aufrufLesen(argumente(argc, argv));
-        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz))
+        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz, kanal))
             return *ende;
     }
     schriften.datenbankVorladen();
@@ -143,11 +145,11 @@ int main(int argc, char* argv[]) {
     // Commands from later starts and the desktop's shortcut portal, set up once
     // the window is up, so that neither holds up the start.
     Fernbefehlsserver fernbefehle(
-        [&befehle](Fernbefehl befehl) { return befehle.fernbefehlAusfuehren(befehl); });
+        kanal, [&befehle](Fernbefehl befehl) { return befehle.fernbefehlAusfuehren(befehl); });
     QMetaObject::invokeMethod(
         &app,
         [&] {
-            fernbefehle.starten(befehlsSocketPfad(instanz.verzeichnis()));
+            fernbefehle.starten();
             portalHotkey.starten();
             // The command this start was called with, no instance having run.
             if (aufruf.befehl != Fernbefehl::Keiner)

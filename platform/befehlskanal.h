@@ -3,39 +3,54 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QString>
 
-// The local socket through which a later start hands a command to the running
-// instance. The client side is plain POSIX, so that a call that only passes a
-// command on needs no Qt application object and no display; the server is a
-// QLocalServer, which lacks the two checks below.
+#include <functional>
+#include <memory>
 
-// The socket's path in the private runtime directory (verzeichnis); empty
-// without one.
-QString befehlsSocketPfad(const QString& verzeichnis);
-
+// What one request to the running instance brought back.
 struct Befehlsaustausch {
     enum class Ergebnis {
-        NiemandDa,    // nothing listens at the path (yet)
-        Beantwortet,  // answer holds the server's line
-        Abgewiesen,   // the server closed the connection without an answer
+        NiemandDa,    // nothing listens (yet)
+        Beantwortet,  // antwort holds the instance's line
+        Abgewiesen,   // the instance closed the connection without an answer
         KeineAntwort, // no answer before the deadline
     };
     Ergebnis ergebnis = Ergebnis::NiemandDa;
     QByteArray antwort; // without its line break
 };
 
-// Sends one request line and reads one answer line, both before the deadline.
-// With bisZumEnde the call also waits, until endeFrist, for the server to
-// close the connection: a server ending its process closes it only then.
-Befehlsaustausch befehlAustauschen(const QString& pfad, const QByteArray& anfrage,
-                                   QDeadlineTimer frist, bool bisZumEnde = false,
-                                   QDeadlineTimer endeFrist = QDeadlineTimer());
+// One request that reached the running instance, waiting for its answer.
+class Befehlsanfrage {
+public:
+    virtual ~Befehlsanfrage() = default;
+    // Whether the caller still waits: one that gave up has reported a failure
+    // already, and the command is not to be carried out any more.
+    virtual bool offen() const = 0;
+    // Answers with one line and closes the connection; with bisProzessende the
+    // caller sees it closed only when this process has ended.
+    virtual void antworten(const QByteArray& zeile, bool bisProzessende = false) = 0;
+};
 
-// Whether the process at the other end of a connected local socket runs as
-// this process's user.
-bool gleicherBenutzerAmSocket(qintptr socket);
+// The channel through which a later start of the program hands its command to
+// the running instance: one request line and one answer line per connection,
+// and nobody but this user reaches it.
+class Befehlskanal {
+public:
+    using Bearbeiter = std::function<void(const QByteArray& anfrage,
+                                          std::shared_ptr<Befehlsanfrage> anfrageObjekt)>;
 
-// Keeps the connection open until this process ends, whatever becomes of the
-// socket object, so that the peer learns of the end of the process by it.
-void bisProzessendeOffenHalten(qintptr socket);
+    virtual ~Befehlskanal() = default;
+
+    // The caller's side: sends one request line and reads one answer line, both
+    // before the deadline. With bisZumEnde it also waits, until endeFrist, for
+    // the instance to close the connection, which an instance that ends its
+    // process does only then. Blocks; needs no event loop.
+    virtual Befehlsaustausch austauschen(const QByteArray& anfrage, QDeadlineTimer frist,
+                                         bool bisZumEnde = false,
+                                         QDeadlineTimer endeFrist = QDeadlineTimer()) = 0;
+
+    // The running instance's side: from now on every request line that arrives
+    // goes to bearbeiten, on the event loop. False when it cannot listen (a
+    // diagnostic says why).
+    virtual bool lauschen(Bearbeiter bearbeiten) = 0;
+};

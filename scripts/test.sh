@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, runs every test through CTest, checks that
-# the includes follow the layers, puts the Debian package through the
+# Installs what is missing, builds, runs every test through CTest (the check
+# that the includes follow the layers among them), puts the Debian package through the
 # distribution's validators, checks the licence line of every source file,
 # then fuzzes briefly and runs the sanitizer build.
 set -euo pipefail
@@ -9,7 +9,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 ctest --preset standard --parallel "$(nproc)" "$@"
-scripts/schichten-pruefen.sh
 packaging/validieren.sh
 scripts/spdx-kopf.sh --pruefen
 tests/fuzz/run.sh 15

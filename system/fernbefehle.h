@@ -5,11 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class LockDateiInstanzpruefung;
-class QLocalServer;
-class QLocalSocket;
+class Befehlsanfrage;
+class Befehlskanal;
+class Instanzpruefung;
 
 // A command that a later start of the program hands to the running instance.
 enum class Fernbefehl {
@@ -39,30 +40,27 @@ inline constexpr int dialogOffen = 3;
 // for a failure. Returns nothing when no instance runs: then this start holds
 // the instance lock and is to start the program and carry the command out
 // itself ("--quit" returns 0 then, with nothing to end).
-std::optional<int> fernbefehlSenden(Fernbefehl befehl, LockDateiInstanzpruefung& instanz);
+std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz,
+                                    Befehlskanal& kanal);
 
-// The running instance's end of the commands: a local socket only this user
-// can reach, one short request per connection, answered once the command has
-// been carried out.
+// The running instance's end of the commands: each request on the channel is
+// carried out after the event that brought it, as a press of the hotkey, and
+// answered once done.
 class Fernbefehlsserver : public QObject {
     Q_OBJECT
 
 public:
     using Ausfuehren = std::function<Fernergebnis(Fernbefehl)>;
 
-    explicit Fernbefehlsserver(Ausfuehren ausfuehren, QObject* parent = nullptr);
-    ~Fernbefehlsserver() override;
+    Fernbefehlsserver(Befehlskanal& kanal, Ausfuehren ausfuehren, QObject* parent = nullptr);
 
-    // Listens at the path; a socket left there by a killed instance is
-    // replaced (only the instance holding the lock calls this). False when it
-    // cannot listen.
-    bool starten(const QString& pfad);
+    // Listens on the channel; false when it cannot.
+    bool starten();
 
 private:
-    void annehmen();
-    void lesen(QLocalSocket* verbindung);
-    void ausfuehrenUndAntworten(QLocalSocket* verbindung, Fernbefehl befehl);
+    void bearbeiten(const QByteArray& anfrage,
+                    const std::shared_ptr<Befehlsanfrage>& anfrageObjekt);
 
-    QLocalServer* server_;
+    Befehlskanal& kanal_;
     Ausfuehren ausfuehren_;
 };

@@ -4,7 +4,7 @@
 // of a removed section, and every other key as before.
 
 #include "fuzzeingabe.h"
-#include "platform/inidatei.h"
+#include "platform/posix/inidatei.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/sperrdateien.h"
+#include "platform/posix/sperrdateien.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qsettingsspeicher.h"
+#include "platform/posix/qsettingsspeicher.h"
 
 #include <QtTest>
 

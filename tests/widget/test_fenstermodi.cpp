@@ -2,7 +2,7 @@
 #include "fenster.h"
 #include "mainwindow/fenstermodi.h"
 #include "mainwindow/hilfetexte.h"
-#include "platform/qtmeldungen.h"
+#include "platform/qt/qtmeldungen.h"
 
 #include <QMessageBox>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/x11zwischenablage.h"
+#include "platform/x11/x11zwischenablage.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 
 #include "platform/protokoll.h"
-#include "platform/x11verbindung.h"
+#include "platform/x11/x11verbindung.h"
 
 #include <cstdlib>
 #include <cstring>

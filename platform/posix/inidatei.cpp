@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/inidatei.h"
+#include "platform/posix/inidatei.h"
 
 #include <QMap>
 #include <QStringList>

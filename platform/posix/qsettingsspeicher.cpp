@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qsettingsspeicher.h"
+#include "platform/posix/qsettingsspeicher.h"
 
-#include "platform/dateisicherheit.h"
+#include "platform/posix/dateisicherheit.h"
 #include "platform/protokoll.h"
 
 #include <QDir>

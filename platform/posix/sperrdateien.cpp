@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/sperrdateien.h"
+#include "platform/posix/sperrdateien.h"
 
-#include "platform/dateisicherheit.h"
+#include "platform/posix/dateisicherheit.h"
 #include "platform/protokoll.h"
 
 #include <QFile>

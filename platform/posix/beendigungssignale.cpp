@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/beendigungssignale.h"
+#include "platform/posix/beendigungssignale.h"
 
 #include "platform/protokoll.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/dateisicherheit.h"
+#include "platform/posix/dateisicherheit.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/portalhotkey.h"
+#include "platform/portal/portalhotkey.h"
 
 #include "platform/protokoll.h"
 #include "platform/tastencodes.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/x11fensterverwaltung.h"
+#include "platform/x11/x11fensterverwaltung.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/x11verbindung.h"
+#include "platform/x11/x11verbindung.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/x11hotkey.h"
+#include "platform/x11/x11hotkey.h"
 
 #include "platform/protokoll.h"
 #include "platform/tastencodes.h"
@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 
-#include "platform/x11verbindung.h"
+#include "platform/x11/x11verbindung.h"
 #include <xcb/xcb_keysyms.h>
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/einstellungsspeicher.h"
-#include "platform/inidatei.h"
+#include "platform/posix/inidatei.h"
 
 #include <QList>
 #include <QSettings>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/schriftenvorladen.h"
+#include "platform/x11/schriftenvorladen.h"
 
 #include <QFontDatabase>
 #include <QStringList>

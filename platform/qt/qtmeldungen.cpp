@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qtmeldungen.h"
+#include "platform/qt/qtmeldungen.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/posix/unixbefehlskanal.h"
+
+#include "platform/protokoll.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+QString befehlsSocketPfad(const QString& verzeichnis) {
+    if (verzeichnis.isEmpty())
+        return QString();
+    return verzeichnis + QStringLiteral("/tarvo-linkgenerator.socket");
+}
+
+namespace {
+
+class Dateideskriptor {
+public:
+    explicit Dateideskriptor(int fd) : fd_(fd) {}
+    ~Dateideskriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Dateideskriptor(const Dateideskriptor&) = delete;
+    Dateideskriptor& operator=(const Dateideskriptor&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Waits until the socket is ready for the events or the deadline passes.
+bool warten(int fd, short ereignisse, QDeadlineTimer frist) {
+    for (;;) {
+        pollfd p{fd, ereignisse, 0};
+        const qint64 rest = frist.remainingTime();
+        const int ergebnis = ::poll(&p, 1, rest < 0 ? -1 : int(qMin<qint64>(rest, 60000)));
+        if (ergebnis > 0)
+            return true;
+        if (ergebnis < 0 && errno != EINTR)
+            return false;
+        if (ergebnis == 0 && frist.hasExpired())
+            return false;
+    }
+}
+
+Befehlsaustausch befehlAustauschen(const QString& pfad, const QByteArray& anfrage,
+                                   QDeadlineTimer frist, bool bisZumEnde,
+                                   QDeadlineTimer endeFrist) {
+    using E = Befehlsaustausch::Ergebnis;
+    Befehlsaustausch a;
+    const QByteArray name = QFile::encodeName(pfad);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (name.isEmpty() || size_t(name.size()) >= sizeof adresse.sun_path)
+        return a;
+    std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+
+    // Non-blocking: a full backlog answers EAGAIN instead of blocking past the
+    // deadline; the caller tries again like for a server not yet there.
+    Dateideskriptor s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (s.fd() < 0)
+        return a;
+    int verbunden;
+    do
+        verbunden = ::connect(s.fd(), reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse);
+    while (verbunden != 0 && errno == EINTR);
+    if (verbunden != 0)
+        return a;
+
+    a.ergebnis = E::KeineAntwort;
+    const QByteArray zeile = anfrage + '\n';
+    qsizetype gesendet = 0;
+    while (gesendet < zeile.size()) {
+        if (!warten(s.fd(), POLLOUT, frist))
+            return a;
+        const ssize_t n = ::send(s.fd(), zeile.constData() + gesendet,
+                                 size_t(zeile.size() - gesendet), MSG_NOSIGNAL);
+        if (n < 0 && errno != EINTR && errno != EAGAIN) {
+            a.ergebnis = E::Abgewiesen;
+            return a;
+        }
+        if (n > 0)
+            gesendet += n;
+    }
+
+    QByteArray gelesen;
+    char puffer[256];
+    for (;;) {
+        if (!warten(s.fd(), POLLIN, frist))
+            return a;
+        const ssize_t n = ::recv(s.fd(), puffer, sizeof puffer, 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0) {
+            a.ergebnis = E::Abgewiesen;
+            return a;
+        }
+        gelesen.append(puffer, n);
+        const qsizetype ende = gelesen.indexOf('\n');
+        if (ende >= 0) {
+            a.ergebnis = E::Beantwortet;
+            a.antwort = gelesen.left(ende);
+            break;
+        }
+        if (gelesen.size() > 1024) {
+            a.ergebnis = E::Abgewiesen;
+            return a;
+        }
+    }
+
+    while (bisZumEnde && warten(s.fd(), POLLIN, endeFrist)) {
+        const ssize_t n = ::recv(s.fd(), puffer, sizeof puffer, 0);
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
+            break;
+    }
+    return a;
+}
+
+bool gleicherBenutzerAmSocket(int socket) {
+    ucred gegenueber{};
+    socklen_t laenge = sizeof gegenueber;
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &gegenueber, &laenge) != 0 ||
+        laenge != sizeof gegenueber)
+        return false;
+    return gegenueber.uid == ::geteuid();
+}
+
+// How long the instance waits for a caller's request line, and its longest.
+constexpr int anfragefristMs = 2000;
+constexpr qsizetype hoechstAnfrage = 64;
+
+} // namespace
+
+// One accepted connection: reads the request line, hands it on, answers once.
+class UnixBefehlskanal::Verbindung : public Befehlsanfrage {
+public:
+    Verbindung(UnixBefehlskanal& kanal, int fd) : kanal_(&kanal), fd_(fd) {
+        melder_ = new QSocketNotifier(fd, QSocketNotifier::Read);
+        QObject::connect(melder_, &QSocketNotifier::activated, melder_, [this] { lesen(); });
+        frist_ = new QTimer;
+        frist_->setSingleShot(true);
+        QObject::connect(frist_, &QTimer::timeout, frist_, [this] {
+            if (!gelesen_)
+                schliessen();
+        });
+        frist_->start(anfragefristMs);
+    }
+    ~Verbindung() override {
+        kanal_ = nullptr;
+        schliessen();
+    }
+
+    bool offen() const override {
+        if (fd_ < 0)
+            return false;
+        // A caller that gave up has closed its end.
+        pollfd p{fd_, POLLRDHUP, 0};
+        return ::poll(&p, 1, 0) == 0;
+    }
+
+    void antworten(const QByteArray& zeile, bool bisProzessende) override {
+        if (fd_ < 0)
+            return;
+        const QByteArray ganz = zeile + '\n';
+        // A few bytes into an empty socket buffer: never blocks.
+        ssize_t n;
+        do
+            n = ::send(fd_, ganz.constData(), size_t(ganz.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        while (n < 0 && errno == EINTR);
+        // The copy is never closed: the kernel closes it when the process ends.
+        if (bisProzessende)
+            ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        schliessen();
+    }
+
+    void lesen() {
+        char puffer[hoechstAnfrage + 1];
+        const ssize_t n = ::recv(fd_, puffer, sizeof puffer, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            return;
+        if (n <= 0) {
+            schliessen();
+            return;
+        }
+        puffer_.append(puffer, n);
+        const qsizetype ende = puffer_.indexOf('\n');
+        if (ende < 0) {
+            if (puffer_.size() > hoechstAnfrage)
+                schliessen();
+            return;
+        }
+        gelesen_ = true;
+        melder_->setEnabled(false);
+        frist_->stop();
+        if (kanal_ && kanal_->bearbeiten_)
+            kanal_->bearbeiten_(puffer_.left(ende).trimmed(), selbst_.lock());
+    }
+
+    void schliessen() {
+        if (melder_) {
+            melder_->setEnabled(false);
+            melder_->deleteLater();
+            melder_ = nullptr;
+        }
+        if (frist_) {
+            frist_->stop();
+            frist_->deleteLater();
+            frist_ = nullptr;
+        }
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (UnixBefehlskanal* k = std::exchange(kanal_, nullptr))
+            k->geschlossen(this);
+    }
+
+    std::weak_ptr<Verbindung> selbst_;
+
+private:
+    UnixBefehlskanal* kanal_;
+    int fd_;
+    QSocketNotifier* melder_ = nullptr;
+    QTimer* frist_ = nullptr;
+    QByteArray puffer_;
+    bool gelesen_ = false;
+};
+
+UnixBefehlskanal::UnixBefehlskanal(std::function<QString()> pfad) : pfad_(std::move(pfad)) {}
+
+UnixBefehlskanal::~UnixBefehlskanal() {
+    // Connections still open close with the channel.
+    for (const std::shared_ptr<Verbindung>& v : std::vector(verbindungen_))
+        v->schliessen();
+    delete lauschMelder_;
+    delete wiederAnnehmen_;
+    if (lauscher_ >= 0)
+        ::close(lauscher_);
+}
+
+Befehlsaustausch UnixBefehlskanal::austauschen(const QByteArray& anfrage, QDeadlineTimer frist,
+                                               bool bisZumEnde, QDeadlineTimer endeFrist) {
+    return befehlAustauschen(pfad_(), anfrage, frist, bisZumEnde, endeFrist);
+}
+
+bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
+    bearbeiten_ = std::move(bearbeiten);
+    const QString pfad = pfad_();
+    if (pfad.isEmpty()) {
+        qCWarning(tarvoLog, "no private runtime directory: commands from the command line are off");
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(pfad);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof adresse.sun_path) {
+        qCWarning(tarvoLog) << "command socket path too long:" << pfad;
+        return false;
+    }
+    std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+
+    // A socket left by a killed instance is replaced; only the instance that
+    // holds the lock gets here. Anything else at that place stays.
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && S_ISSOCK(st.st_mode))
+        ::unlink(name.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 ||
+        ::chmod(name.constData(), 0600) != 0 || ::listen(fd, 64) != 0) {
+        qCWarning(tarvoLog) << "cannot listen for commands at" << pfad << ":"
+                            << std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    lauscher_ = fd;
+    lauschMelder_ = new QSocketNotifier(fd, QSocketNotifier::Read);
+    QObject::connect(lauschMelder_, &QSocketNotifier::activated, lauschMelder_,
+                     [this] { annehmen(); });
+    // After running out of descriptors, accepting is tried again a little
+    // later rather than at once and again and again.
+    wiederAnnehmen_ = new QTimer;
+    wiederAnnehmen_->setSingleShot(true);
+    wiederAnnehmen_->setInterval(100);
+    QObject::connect(wiederAnnehmen_, &QTimer::timeout, wiederAnnehmen_, [this] {
+        lauschMelder_->setEnabled(true);
+        annehmen();
+    });
+    return true;
+}
+
+void UnixBefehlskanal::annehmen() {
+    while (int(verbindungen_.size()) < hoechstVerbindungen) {
+        const int fd = ::accept4(lauscher_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                qCWarning(tarvoLog)
+                    << "cannot take a command connection now:" << std::strerror(errno);
+                lauschMelder_->setEnabled(false);
+                wiederAnnehmen_->start();
+                return;
+            }
+            // EAGAIN: none waiting; ECONNABORTED, EINTR, EPROTO...: that one
+            // is gone, the next may come.
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
+            continue;
+        }
+        // The directory keeps others out already; this holds should its
+        // permissions ever be wider.
+        if (!gleicherBenutzerAmSocket(fd)) {
+            qCWarning(tarvoLog, "command from another user refused");
+            ::close(fd);
+            continue;
+        }
+        auto v = std::make_shared<Verbindung>(*this, fd);
+        v->selbst_ = v;
+        verbindungen_.push_back(v);
+    }
+    // At the bound: the rest wait in the kernel's queue until one closes.
+    lauschMelder_->setEnabled(false);
+}
+
+void UnixBefehlskanal::geschlossen(Verbindung* verbindung) {
+    const auto stelle = std::find_if(verbindungen_.begin(), verbindungen_.end(),
+                                     [verbindung](const auto& v) { return v.get() == verbindung; });
+    if (stelle == verbindungen_.end())
+        return;
+    // Destroyed after this event: the connection may be in one of its own handlers.
+    std::shared_ptr<Verbindung> behalten = *stelle;
+    verbindungen_.erase(stelle);
+    QTimer::singleShot(0, lauschMelder_, [behalten] {});
+    if (lauschMelder_ && !wiederAnnehmen_->isActive())
+        lauschMelder_->setEnabled(true);
+}
