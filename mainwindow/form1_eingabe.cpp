@@ -7,7 +7,6 @@
 #include "mainwindow/listenfeld.h"
 #include "platform/zwischenablage.h"
 #include "settings/schluesseltabelle.h"
-#include "system/ablagetext.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -70,14 +69,10 @@ void Form1::readyindSetzen(const QString& text) {
 }
 
 void Form1::zwischenablageSchreiben(const QString& code) {
-    // The private format marks the write as the program's own, so that the
-    // clipboard watcher never takes the program's output as new input.
-    auto* daten = new QMimeData;
-    daten->setText(code);
-    daten->setData(eigenesClipboardFormat, QByteArray("1"));
+    // Marked and remembered as the program's own, so that the clipboard
+    // watcher never takes the program's output as new input.
     watcher_.ausgabeMerken(code);
-    zwischenablage_.schreibenJetzt(
-        [daten] { QGuiApplication::clipboard()->setMimeData(daten, QClipboard::Clipboard); });
+    zwischenablage_.textSchreiben(code);
 }
 
 void Form1::inZwischenablage(bool leeren) {
@@ -190,8 +185,8 @@ void Form1::eingabeFokussieren() {
 }
 
 void Form1::ausZwischenablage() {
-    const QMimeData* daten = zwischenablageMitText(zwischenablage_);
-    eingabeUebernehmen(daten ? daten->text() : QString());
+    const std::optional<Zwischenablage::Inhalt> inhalt = zwischenablage_.textLesen();
+    eingabeUebernehmen(inhalt ? inhalt->text : QString());
     if (v_.altTextloeschen)
         altText_->setEditText(QString());
     if (!normieren(eingabe_->currentText()).isEmpty())

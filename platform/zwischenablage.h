@@ -1,22 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
+#include <QObject>
+#include <QString>
 
-// The clipboard operations that need the window system beyond Qt's
-// QClipboard, through which plain reading and writing of text goes.
-class Zwischenablage {
+#include <optional>
+
+class QMimeData;
+
+// The system clipboard as the program uses it: plain text in, the program's
+// markup out, and a signal for every change. The implementations bound every
+// read in time, so that no owner can freeze the program.
+class Zwischenablage : public QObject {
+    Q_OBJECT
+
 public:
-    virtual ~Zwischenablage() = default;
+    struct Inhalt {
+        QString text;
+        // The program's own output, told by the marker it writes beside it.
+        bool eigene = false;
+    };
 
-    // Puts the program's data on the clipboard through schreiben (Qt's
-    // clipboard) with an ownership stamped with the server's current time, so
-    // that a copy made in answer to another program's copy is seen as newer
-    // than it by that program and by clipboard managers.
-    virtual void schreibenJetzt(const std::function<void()>& schreiben) = 0;
+    using QObject::QObject;
 
-    // Whether the clipboard's owner answers within wartezeitMs: an owner that
-    // hangs would freeze the program in Qt's read for five seconds a request.
-    // True when the program owns the clipboard itself or nobody does.
-    virtual bool besitzerAntwortet(int wartezeitMs = 1000) = 0;
+    // The plain text the clipboard holds, in whatever form its owner offers
+    // it; nothing when it holds no text, or when its owner does not answer
+    // within wartezeitMs or goes away meanwhile.
+    virtual std::optional<Inhalt> textLesen(int wartezeitMs = 1000) = 0;
+
+    // Puts text on the clipboard as the program's own output, marked so.
+    virtual void textSchreiben(const QString& text) = 0;
+
+signals:
+    // The clipboard's content changed, by another program or by this one.
+    void geaendert();
 };
+
+// The MIME format that marks the program's own clipboard writes.
+inline const QString eigenesClipboardFormat = QStringLiteral("application/x-tarvo-linkgenerator");
+
+// Whether data offers plain text. A copied file offers its address only as a
+// file list, which QMimeData::text() would hand out as text all the same;
+// every place that takes text from the clipboard or a drop asks this first.
+bool bietetText(const QMimeData* daten);

@@ -5,7 +5,8 @@
 #    include runs back up a layer and no two folders depend on each other;
 #  - the platform's implementations (every folder under platform/) are
 #    included by the program (app/) alone, and by nothing in platform/ but
-#    their own folder;
+#    their own folder; a window system's folder may build on platform/qt/,
+#    the plain-Qt pieces they share;
 #  - the system headers of a window system are included only by its folder
 #    (xcb and Xlib by platform/x11/, windows.h by platform/windows/,
 #    wayland-client by platform/wayland/), and platform/posix/ includes
@@ -83,6 +84,10 @@ pruefen() {
         # An implementation of the platform: its folder is platform/<name>/.
         if [[ $ziel =~ ^platform/[^/]+/ ]]; then
             local eigen=${ziel%/*}
+            if [ "$eigen" = platform/qt ] && [[ $ordner == platform/* ]] &&
+                [ "$ordner" != platform ] && [ "$ordner" != platform/posix ]; then
+                continue
+            fi
             if [ "$ordner" != app ] && [ "$ordner" != "$eigen" ]; then
                 melden "$datei:$nr includes $ziel: only the program (app/) uses the implementations in $eigen/"
             fi

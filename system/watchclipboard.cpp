@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/watchclipboard.h"
 
-#include "system/ablagetext.h"
+#include "platform/zwischenablage.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHashFunctions>
-#include <QMimeData>
 
 WatchClipboardM::WatchClipboardM(Zwischenablage& ablage,
                                  std::function<QString(const QString&)> normieren,
@@ -17,18 +14,14 @@ WatchClipboardM::WatchClipboardM(Zwischenablage& ablage,
 void WatchClipboardM::ueberwachungStarten() {
     if (laeuft_)
         return;
-    // dataChanged is the clipboard selection only; the primary selection has
-    // its own signal.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &WatchClipboardM::aenderung);
+    connect(&ablage_, &Zwischenablage::geaendert, this, &WatchClipboardM::aenderung);
     laeuft_ = true;
 }
 
 void WatchClipboardM::ueberwachungBeenden() {
     if (!laeuft_)
         return;
-    disconnect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-               &WatchClipboardM::aenderung);
+    disconnect(&ablage_, &Zwischenablage::geaendert, this, &WatchClipboardM::aenderung);
     laeuft_ = false;
 }
 
@@ -45,10 +38,10 @@ bool WatchClipboardM::istEigeneAusgabe(const QString& text) const {
 }
 
 void WatchClipboardM::aenderung() {
-    const QMimeData* daten = zwischenablageMitText(ablage_);
-    if (!daten || daten->hasFormat(eigenesClipboardFormat))
+    const std::optional<Zwischenablage::Inhalt> inhalt = ablage_.textLesen();
+    if (!inhalt || inhalt->eigene)
         return;
-    const QString text = daten->text();
+    const QString& text = inhalt->text;
     if (istEigeneAusgabe(text))
         return;
     if (!normieren_(text.left(hoechstLaenge)).isEmpty())

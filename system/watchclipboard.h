@@ -9,9 +9,6 @@
 
 class Zwischenablage;
 
-// The MIME format that marks the program's own clipboard writes.
-inline const QString eigenesClipboardFormat = QStringLiteral("application/x-tarvo-linkgenerator");
-
 // Watches the clipboard selection (never X11's primary selection): every
 // change made by another program whose text is an address goes to the main
 // window as if "Aus Zwischenablage" had been pressed. The program's own output

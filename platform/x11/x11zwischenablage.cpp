@@ -48,7 +48,7 @@ xcb_window_t qtAuswahlFenster(xcb_connection_t* c) {
 
 } // namespace
 
-void X11Zwischenablage::schreibenJetzt(const std::function<void()>& schreiben) {
+void X11Zwischenablage::schreibenLassen(const std::function<void()>& schreiben) {
     if (xcb_connection_t* c = x11Verbindung()) {
         const xcb_window_t fenster = qtAuswahlFenster(c);
         const xcb_atom_t clipboard = x11Atom(c, "CLIPBOARD");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/zwischenablage.h"
+#include "platform/qt/qtzwischenablage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,9 +10,14 @@
 // The clipboard's window-system side for tests. antwortet false plays an owner
 // that hangs. A manager (verwalter) takes each of the program's writes back
 // at once as plain text, without its other formats, as clipboard managers do.
-class ZwischenablageFake : public Zwischenablage {
+class ZwischenablageFake : public QtZwischenablage {
 public:
-    void schreibenJetzt(const std::function<void()>& schreiben) override {
+    bool antwortet = true;
+    bool verwalter = false;
+    int schreibvorgaenge = 0;
+
+protected:
+    void schreibenLassen(const std::function<void()>& schreiben) override {
         ++schreibvorgaenge;
         schreiben();
         if (verwalter) {
@@ -21,8 +26,4 @@ public:
         }
     }
     bool besitzerAntwortet(int) override { return antwortet; }
-
-    bool antwortet = true;
-    bool verwalter = false;
-    int schreibvorgaenge = 0;
 };

@@ -50,6 +50,7 @@ an indented include up a layer|core/normieren.cpp|  #  include "settings/globale
 a new X11 header included from system|system/hotkey.cpp|#include "platform/x11/x11neu.h"|only the program
 xcb included outside the X11 folder|system/trayicon.cpp|#include <xcb/xcb.h>|only platform/x11/
 Qt GUI included by the POSIX folder|platform/posix/sperrdateien.cpp|#include <QWidget>|Qt Core alone
+the POSIX folder building on the Qt GUI pieces|platform/posix/sperrdateien.cpp|#include "platform/qt/qtmeldungen.h"|only the program
 a backend including another backend|platform/portal/portalhotkey.cpp|#include "platform/x11/x11verbindung.h"|only the program
 FAELLE
 exit "$fehler"
