@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n
   libxkbcommon-dev libgl-dev libvulkan-dev
   libxcb1-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libfontconfig-dev
