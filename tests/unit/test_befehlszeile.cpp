@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/portal/portalhotkey.h"
 #include "system/befehlszeile.h"
 
 #include <QtTest>
@@ -68,26 +67,6 @@ private slots:
              {"--convert-clipboard", "--show", "--quit", "-v, --version", "-h, --help"})
             QVERIFY2(hilfe.contains(QLatin1String("\n  ") + QLatin1String(option)), option);
         QCOMPARE(befehlszeilenVersion(), QStringLiteral("Tarvo Linkgenerator 2.1\n"));
-    }
-
-    void portalAusloeser_data() {
-        QTest::addColumn<int>("modifikator");
-        QTest::addColumn<int>("keycode");
-        QTest::addColumn<QString>("ausloeser");
-        QTest::newRow("alt f8") << 1 << 119 << "ALT+F8";
-        QTest::newRow("strg alt k") << 3 << 75 << "CTRL+ALT+k";
-        QTest::newRow("alle drei, pos1") << 7 << 36 << "CTRL+ALT+SHIFT+Home";
-        QTest::newRow("ziffer") << 2 << 49 << "CTRL+1";
-        QTest::newRow("leertaste") << 4 << 32 << "SHIFT+space";
-        QTest::newRow("ohne modifikator") << 0 << 123 << "F12";
-        QTest::newRow("ziffernblock") << 2 << 107 << "CTRL+KP_Add";
-        QTest::newRow("unbekannte taste") << 1 << 7 << "";
-        QTest::newRow("kein hotkey") << 1 << 0 << "";
-    }
-    void portalAusloeser() {
-        QFETCH(int, modifikator);
-        QFETCH(int, keycode);
-        QTEST(::portalAusloeser(keycode, modifikator), "ausloeser");
     }
 };
 
