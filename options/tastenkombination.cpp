@@ -22,7 +22,7 @@ bool Tastenkombination::gueltig() const {
 Tastenkombination tastenkombinationAus(const QKeyEvent& taste) {
     Tastenkombination k;
     if (taste.nativeVirtualKey() != 0)
-        k.keycode = virtuellerCodeAusKeysym(taste.nativeVirtualKey());
+        k.keycode = virtuellerCodeAusNativerTaste(taste.nativeVirtualKey());
     // A keysym outside the table (a shifted symbol, say) still has a Qt key.
     if (k.keycode == 0)
         k.keycode = virtuellerCodeAusQtTaste(taste.key());

@@ -17,6 +17,7 @@ struct Tastenkombination {
     bool gueltig() const;
 };
 
-// The combination of a key event: the key by its keysym where the platform
-// reports one (X11, Wayland), else by its Qt key; the modifiers held.
+// The combination of a key event: the key by its native key where the platform
+// reports one (the virtual-key code on Windows, the keysym on X11 and
+// Wayland), else by its Qt key; the modifiers held.
 Tastenkombination tastenkombinationAus(const QKeyEvent& taste);

@@ -156,6 +156,15 @@ qint32 virtuellerCodeAusKeysym(quint32 k) {
     return 0;
 }
 
+qint32 virtuellerCodeAusNativerTaste(quint32 nativ) {
+#ifdef Q_OS_WIN
+    // Codes 1 to 254; the rest are no keys.
+    return nativ < 255 ? qint32(nativ) : 0;
+#else
+    return virtuellerCodeAusKeysym(nativ);
+#endif
+}
+
 qint32 virtuellerCodeAusQtTaste(int qtTaste) {
     if ((qtTaste >= Qt::Key_A && qtTaste <= Qt::Key_Z) ||
         (qtTaste >= Qt::Key_0 && qtTaste <= Qt::Key_9))

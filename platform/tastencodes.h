@@ -31,6 +31,10 @@ qint32 virtuellerCodeAusKeysym(quint32 keysym);
 // never on the shifted ` of another key.
 quint32 keysymAufTastatur(qint32 virtuellerCode,
                           const std::function<bool(quint32 keysym, bool unverschoben)>& aufTaste);
+// The virtual-key code of a key event's native key (QKeyEvent::nativeVirtualKey):
+// on Windows that is the virtual-key code already, on X11 and Wayland the
+// keysym. 0 when the key has none.
+qint32 virtuellerCodeAusNativerTaste(quint32 nativ);
 // The virtual-key code of a Qt::Key, for key events that carry no keysym (the
 // offscreen platform, synthetic events). Qt::Key tells no keypad key apart from
 // its twin on the main keyboard, so the keysym is the better source.
