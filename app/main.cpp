@@ -4,24 +4,19 @@
 #include "mainwindow/blinkpause.h"
 #include "mainwindow/form1.h"
 #include "platform/dienste.h"
-#include "platform/portal/portalhotkey.h"
-#include "platform/posix/beendigungssignale.h"
-#include "platform/posix/qsettingsspeicher.h"
-#include "platform/posix/sperrdateien.h"
-#include "platform/posix/unixbefehlskanal.h"
-#include "platform/qt/hotkeyverbund.h"
-#include "platform/qt/qtmeldungen.h"
-#include "platform/x11/schriftenvorladen.h"
-#include "platform/x11/x11fensterverwaltung.h"
-#include "platform/x11/x11hotkey.h"
-#include "platform/x11/x11zwischenablage.h"
 #include "settings/globalevariablen.h"
-#include "settings/schluesseltabelle.h"
 #include "system/befehlszeile.h"
 #include "system/fernbefehle.h"
 
+// The implementations of the platform: Grunddienste, Fensterdienste,
+// Sitzungsende and plattformVorbereiten.
+#ifdef Q_OS_WIN
+#include "app/windowsdienste.h"
+#else
+#include "app/x11dienste.h"
+#endif
+
 #include <QApplication>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
@@ -78,40 +73,30 @@ std::optional<int> aufrufBehandeln(const Aufruf& aufruf, Instanzpruefung& instan
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The system-wide hotkey and watching the clipboard need X11: in a Wayland
-    // session the program runs on XWayland unless a platform was chosen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-         qgetenv("XDG_SESSION_TYPE") == "wayland") &&
-        !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    plattformVorbereiten();
 
     // The command line. A command for the running instance is handed on before
     // anything of the user interface starts: such a call needs no display and
     // costs no start-up. Without a running instance this start holds the lock
     // and carries the command out itself once it is up.
-    QSettingsSpeicher speicher;
-    // Where the runtime directory is not private, the lock goes beside the
-    // settings, in their private folder.
-    LockDateiInstanzpruefung instanz(QFileInfo(speicher.dateiPfad(Ablage::anwendung)).path());
-    UnixBefehlskanal kanal([&instanz] { return befehlsSocketPfad(instanz.verzeichnis()); });
+    Grunddienste grund;
     Aufruf aufruf = aufrufLesen(argumente(argc, argv));
     // Qt's own options (-platform, -style, ...) are known only once
     // QApplication has taken them out of the arguments.
     const bool vielleichtQtOptionen = aufruf.qtOptionen;
     if (!vielleichtQtOptionen) {
-        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz, kanal))
+        if (const std::optional<int> ende = aufrufBehandeln(aufruf, grund.instanz, grund.kanal))
             return *ende;
     }
 
-    SchriftenVorladen schriften;
+    grund.programmStartet();
     QApplication app(argc, argv);
     if (vielleichtQtOptionen) {
         aufruf = aufrufLesen(argumente(argc, argv));
-        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz, kanal))
+        if (const std::optional<int> ende = aufrufBehandeln(aufruf, grund.instanz, grund.kanal))
             return *ende;
     }
-    schriften.datenbankVorladen();
+    grund.anwendungDa();
     QApplication::setQuitOnLastWindowClosed(true);
     // Qt's own button captions ("Ja", "Nein", ...) in the system's language.
     QTranslator qtTexte;
@@ -120,19 +105,15 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTexte);
     BlinkPause blinkPause;
 
-    QtMeldungen meldungen;
-    X11Fensterverwaltung fensterverwaltung;
-    X11Hotkey x11Hotkey;
-    PortalHotkey portalHotkey;
-    HotkeyVerbund hotkey(x11Hotkey, portalHotkey);
-    X11Zwischenablage zwischenablage;
-    Dienste dienste{speicher, meldungen, fensterverwaltung, hotkey, instanz, zwischenablage};
+    Fensterdienste system;
+    Dienste dienste = system.dienste(grund);
     GlobaleVariablen variablen;
     Form1 fenster(variablen, dienste);
     Ablaeufe ablaeufe(fenster, variablen, dienste);
-    speicher.setSchreibfehlerBehandlung([&ablaeufe](const QString& datei, const QString& grund) {
-        ablaeufe.schreibfehlerMelden(datei, grund);
-    });
+    grund.speicher.setSchreibfehlerBehandlung(
+        [&ablaeufe](const QString& datei, const QString& warum) {
+            ablaeufe.schreibfehlerMelden(datei, warum);
+        });
     // After "&Reinige Registry" the program ends without the exit save.
     Menuebefehle befehle(fenster, variablen, dienste, [&ablaeufe] {
         ablaeufe.ohneSichernBeenden();
@@ -142,15 +123,16 @@ int main(int argc, char* argv[]) {
     if (!ablaeufe.formLoad())
         return 0;
 
-    // Commands from later starts and the desktop's shortcut portal, set up once
-    // the window is up, so that neither holds up the start.
-    Fernbefehlsserver fernbefehle(
-        kanal, [&befehle](Fernbefehl befehl) { return befehle.fernbefehlAusfuehren(befehl); });
+    // Commands from later starts (and on Linux the desktop's shortcut portal),
+    // set up once the window is up, so that nothing holds up the start.
+    Fernbefehlsserver fernbefehle(grund.kanal, [&befehle](Fernbefehl befehl) {
+        return befehle.fernbefehlAusfuehren(befehl);
+    });
     QMetaObject::invokeMethod(
         &app,
         [&] {
             fernbefehle.starten();
-            portalHotkey.starten();
+            system.gestartet();
             // The command this start was called with, no instance having run.
             if (aufruf.befehl != Fernbefehl::Keiner)
                 befehle.fernbefehlAusfuehren(aufruf.befehl);
@@ -160,8 +142,7 @@ int main(int argc, char* argv[]) {
     // From here on every end of the session saves the run. Before, a signal
     // ends the program at once, as it always did: the settings have not all
     // been read yet.
-    Beendigungssignale signale;
-    QObject::connect(&signale, &Beendigungssignale::empfangen, &fenster, [&ablaeufe] {
+    Sitzungsende sitzungsende(&fenster, [&ablaeufe] {
         ablaeufe.geordnetBeenden();
         // Also ends the event loops of open dialogs and boxes.
         QCoreApplication::exit(0);
