@@ -968,7 +968,9 @@ private slots:
     void hotkeyErfassen_data() {
         QTest::addColumn<int>("taste");
         QTest::addColumn<int>("modifikatoren");
-        QTest::addColumn<uint>("keysym"); // 0: no native key, as on the offscreen platform
+        // The native key: the keysym on X11, the virtual-key code on Windows;
+        // 0: none, as on the offscreen platform.
+        QTest::addColumn<uint>("keysym");
         QTest::addColumn<bool>("gueltig");
         QTest::addColumn<int>("keycode");
         QTest::addColumn<int>("modifikator");
@@ -992,6 +994,29 @@ private slots:
         QTest::newRow("Alt zuerst losgelassen") << int(Qt::Key_Alt) << alt << 0u << false << 0 << 0;
         QTest::newRow("Taste ohne Code")
             << int(Qt::Key_Eacute) << (strg | alt) << 0u << false << 0 << 0;
+        QTest::newRow("Strg+Alt+ä")
+            << int(Qt::Key_Adiaeresis) << (strg | alt) << 0u << true << 222 << 3;
+#ifdef Q_OS_WIN
+        // The keys of a German keyboard, by their virtual-key codes (Windows
+        // reports them as the native key) and by Qt's keys.
+        QTest::newRow("Windows Strg+Alt+ö")
+            << int(Qt::Key_Odiaeresis) << (strg | alt) << 192u << true << 192 << 3;
+        QTest::newRow("Windows Alt+ü")
+            << int(Qt::Key_Udiaeresis) << alt << 186u << true << 186 << 1;
+        QTest::newRow("Windows Strg+ß") << int(Qt::Key_ssharp) << strg << 219u << true << 219 << 2;
+        QTest::newRow("Windows Strg+Alt+#")
+            << int(Qt::Key_NumberSign) << (strg | alt) << 191u << true << 191 << 3;
+        QTest::newRow("Windows Strg+Alt+<")
+            << int(Qt::Key_Less) << (strg | alt) << 226u << true << 226 << 3;
+        QTest::newRow("Windows Shift+ö")
+            << int(Qt::Key_Odiaeresis) << shift << 192u << false << 0 << 0;
+        QTest::newRow("Windows Alt+F8") << int(Qt::Key_F8) << alt << 119u << true << 119 << 1;
+        QTest::newRow("Windows Strg+Alt+Ziffernblock 5")
+            << int(Qt::Key_5) << (strg | alt | int(Qt::KeypadModifier)) << 101u << true << 101 << 3;
+        QTest::newRow("Windows Shift") << int(Qt::Key_Shift) << shift << 16u << false << 0 << 0;
+        QTest::newRow("Windows, kein Code über 254")
+            << int(Qt::Key_K) << (strg | alt) << 300u << true << 75 << 3;
+#else
         // The keys of a German keyboard, by their keysyms and by Qt's keys.
         QTest::newRow("X11 Strg+Alt+ö")
             << int(Qt::Key_Odiaeresis) << (strg | alt) << 0xf6u << true << 192 << 3;
@@ -1009,8 +1034,6 @@ private slots:
             << int(Qt::Key_Dead_Acute) << (strg | alt) << 0xfe51u << true << 221 << 3;
         QTest::newRow("X11 Strg+Alt+^")
             << int(Qt::Key_Dead_Circumflex) << (strg | alt) << 0xfe52u << true << 220 << 3;
-        QTest::newRow("Strg+Alt+ä")
-            << int(Qt::Key_Adiaeresis) << (strg | alt) << 0u << true << 222 << 3;
         QTest::newRow("X11 Shift+ö")
             << int(Qt::Key_Odiaeresis) << shift << 0xd6u << false << 0 << 0;
         // On X11 the keysym names the key.
@@ -1021,7 +1044,9 @@ private slots:
             << int(Qt::Key_5) << (strg | alt | int(Qt::KeypadModifier)) << 0xffb5u << true << 101
             << 3;
         QTest::newRow("X11 Shift_R") << int(Qt::Key_Shift) << shift << 0xffe2u << false << 0 << 0;
+#endif
     }
+
     void hotkeyErfassen() {
         QFETCH(int, taste);
         QFETCH(int, modifikatoren);

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The program on Windows: the registry, the instance mutex, the command pipe,
+// and user32 for the window manager, the hotkey and the clipboard listener.
+
+#include "platform/dienste.h"
+#include "platform/qt/qtmeldungen.h"
+#include "platform/windows/konsole.h"
+#include "platform/windows/mutexinstanzpruefung.h"
+#include "platform/windows/pipebefehlskanal.h"
+#include "platform/windows/registryspeicher.h"
+#include "platform/windows/windowsfensterverwaltung.h"
+#include "platform/windows/windowshotkey.h"
+#include "platform/windows/windowszwischenablage.h"
+
+#include <QObject>
+
+#include <functional>
+
+// Before anything else: a start from a console writes its command line's
+// answers there.
+inline void plattformVorbereiten() {
+    konsoleAnbinden();
+}
+
+// What a start needs before QApplication exists: the store, the instance
+// check and the command channel.
+struct Grunddienste {
+    RegistrySpeicher speicher;
+    MutexInstanzpruefung instanz;
+    PipeBefehlskanal kanal;
+
+    void programmStartet() {}
+    void anwendungDa() {}
+};
+
+// The window system's services, once QApplication exists.
+struct Fensterdienste {
+    QtMeldungen meldungen;
+    WindowsFensterverwaltung fensterverwaltung;
+    WindowsHotkey hotkey;
+    WindowsZwischenablage zwischenablage;
+
+    Dienste dienste(Grunddienste& g) {
+        return {g.speicher, meldungen, fensterverwaltung, hotkey, g.instanz, zwischenablage};
+    }
+    void gestartet() {}
+};
+
+// The end of the session reaches the program through Qt's session manager
+// (WM_QUERYENDSESSION, WM_ENDSESSION), which the program handles on every
+// platform; there are no signals.
+class Sitzungsende {
+public:
+    Sitzungsende(QObject*, std::function<void()>) {}
+};

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/fensterverwaltung.h"
+
+#include <QHash>
+
+class QWindow;
+
+// Window-manager states through user32: the window is a tool window (small
+// caption, WS_EX_TOOLWINDOW) with a fixed frame; always on top by
+// SetWindowPos with HWND_TOPMOST or HWND_NOTOPMOST; the taskbar button by
+// WS_EX_APPWINDOW, which the taskbar reads when the window is shown, so the
+// window is hidden and shown again around the change. Caption and frame go
+// through Qt's window flags, which Qt turns into WS_CAPTION | WS_SYSMENU and
+// a thin dialog frame, keeping the outer corner in place; Qt also computes
+// the frame's size from the styles, as GetSystemMetrics gives it.
+class WindowsFensterverwaltung : public Fensterverwaltung {
+public:
+    void obenHalten(QWidget* fenster, bool oben) override;
+    void rahmenZeigen(QWidget* fenster, bool zeigen) override;
+    void taskleisteZeigen(QWidget* fenster, bool zeigen) override;
+    void minimierungAufheben(QWidget* fenster) override;
+
+private:
+    // Qt writes the extended styles anew whenever its window flags change;
+    // the two bits of ours are put back after each such change.
+    void erweiterteStileAnwenden(QWidget* fenster);
+    void qtFlagsSetzen(QWidget* fenster, Qt::WindowFlags flags);
+
+    // Per window: whether it has a taskbar button.
+    QHash<const QWidget*, bool> taskleiste_;
+};

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/windows/windowszwischenablage.h"
+
+#include "platform/protokoll.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+bool eigenerBesitzer() {
+    const HWND besitzer = GetClipboardOwner();
+    DWORD prozess = 0;
+    return besitzer && GetWindowThreadProcessId(besitzer, &prozess) &&
+           prozess == GetCurrentProcessId();
+}
+
+WindowsZwischenablage::WindowsZwischenablage(QObject* parent)
+    : QtZwischenablage(parent), fenster_([this](UINT n, WPARAM, LPARAM) {
+          if (n != WM_CLIPBOARDUPDATE)
+              return false;
+          emit geaendert();
+          return true;
+      }) {
+    // The listener below tells of every change; Qt's own signal would tell
+    // of each a second time.
+    disconnect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+               &Zwischenablage::geaendert);
+    lauscht_ = fenster_.handle() && AddClipboardFormatListener(fenster_.handle());
+    if (!lauscht_)
+        qCWarning(tarvoLog) << "cannot listen to the clipboard, error" << GetLastError();
+}
+
+WindowsZwischenablage::~WindowsZwischenablage() {
+    if (lauscht_)
+        RemoveClipboardFormatListener(fenster_.handle());
+}
+
+std::optional<Zwischenablage::Inhalt> WindowsZwischenablage::textLesen(int wartezeitMs) {
+    std::optional<Inhalt> inhalt = QtZwischenablage::textLesen(wartezeitMs);
+    if (inhalt && !inhalt->eigene)
+        inhalt->eigene = eigenerBesitzer();
+    return inhalt;
+}
+
+bool WindowsZwischenablage::besitzerAntwortet(int wartezeitMs) {
+    const HWND besitzer = GetClipboardOwner();
+    if (!besitzer || eigenerBesitzer())
+        return true;
+    DWORD_PTR ergebnis = 0;
+    return SendMessageTimeoutW(besitzer, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                               UINT(qMax(1, wartezeitMs)), &ergebnis) != 0;
+}

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Windows implementations of the platform, run under Wine: the hotkey
+// under its atom, the instance mutexes, the command pipe and the clipboard
+// listener.
+#include "platform/windows/mutexinstanzpruefung.h"
+#include "platform/windows/pipebefehlskanal.h"
+#include "platform/windows/windowshotkey.h"
+#include "platform/windows/windowszwischenablage.h"
+
+#include <QSignalSpy>
+#include <QUuid>
+#include <QtTest>
+
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+
+Q_DECLARE_METATYPE(Befehlsaustausch::Ergebnis)
+
+namespace {
+
+// A thread of its own that runs one function at a time and stays, as another
+// process would: mutexes belong to the thread that took them.
+class Faden {
+public:
+    Faden() : faden_([this] { schleife(); }) {}
+    ~Faden() {
+        ausfuehren([this] { ende_ = true; });
+        faden_.join();
+    }
+
+    template <class F> auto ausfuehren(F f) -> decltype(f()) {
+        std::packaged_task<decltype(f())()> aufgabe(std::move(f));
+        auto ergebnis = aufgabe.get_future();
+        {
+            std::lock_guard sperre(m_);
+            auftrag_ = [&aufgabe] { aufgabe(); };
+        }
+        cv_.notify_all();
+        return ergebnis.get();
+    }
+
+private:
+    void schleife() {
+        while (!ende_) {
+            std::function<void()> auftrag;
+            {
+                std::unique_lock sperre(m_);
+                cv_.wait(sperre, [this] { return bool(auftrag_); });
+                auftrag = std::exchange(auftrag_, nullptr);
+            }
+            auftrag();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::function<void()> auftrag_;
+    bool ende_ = false;
+    std::thread faden_;
+};
+
+QString eindeutig(const char* art) {
+    return QStringLiteral("TarvoTest.%1.%2").arg(art, QUuid::createUuid().toString(QUuid::Id128));
+}
+
+// Puts text on the Windows clipboard as a window of this process.
+bool windowsAblageSetzen(const QString& text) {
+    const HWND besitzer = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                          GetModuleHandleW(nullptr), nullptr);
+    if (!besitzer || !OpenClipboard(besitzer))
+        return false;
+    EmptyClipboard();
+    const SIZE_T groesse = SIZE_T(text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL speicher = GlobalAlloc(GMEM_MOVEABLE, groesse);
+    std::memcpy(GlobalLock(speicher), text.utf16(), groesse);
+    GlobalUnlock(speicher);
+    const bool gesetzt = SetClipboardData(CF_UNICODETEXT, speicher) != nullptr;
+    CloseClipboard();
+    return gesetzt;
+}
+
+} // namespace
+
+class TestWindowsplattform : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The id is the atom's 16 bits read as a signed number: string atoms,
+    // from 0xC000 on, give negative ids (as does any atom from 0x8000 on).
+    void hotkeyIdAusAtom_data() {
+        QTest::addColumn<int>("atom");
+        QTest::addColumn<int>("id");
+        QTest::newRow("kleinstes") << 0x0001 << 1;
+        QTest::newRow("groesstes positives") << 0x7FFF << 0x7FFF;
+        QTest::newRow("letztes ganzzahliges") << 0xBFFF << -16385;
+        QTest::newRow("erstes Zeichenkettenatom") << 0xC000 << -16384;
+        QTest::newRow("groesstes") << 0xFFFF << -1;
+    }
+    void hotkeyIdAusAtom() {
+        QFETCH(int, atom);
+        QTEST(::hotkeyIdAusAtom(ATOM(atom)), "id");
+    }
+
+    void hotkeyUnterDemAtom() {
+        int ausgeloest = 0;
+        WindowsHotkey hotkey;
+        QVERIFY(hotkey.registrieren(119, 1, [&] { ++ausgeloest; }));
+        const ATOM atom = GlobalFindAtomW(L"TarvoLinkgenerator");
+        QVERIFY(atom >= 0xC000);
+        QCOMPARE(hotkey.id(), ::hotkeyIdAusAtom(atom));
+
+        // A combination held already is refused, and nothing stays behind.
+        WindowsHotkey zweiter;
+        QVERIFY(!zweiter.registrieren(119, 1, [] {}));
+        QCOMPARE(zweiter.id(), 0);
+
+        // WM_HOTKEY with the id acts, after the message; with another id not.
+        PostMessageW(hotkey.fensterHandle(), WM_HOTKEY, WPARAM(hotkey.id()), MAKELPARAM(1, 119));
+        QTRY_COMPARE(ausgeloest, 1);
+        PostMessageW(hotkey.fensterHandle(), WM_HOTKEY, WPARAM(hotkey.id() + 1),
+                     MAKELPARAM(1, 119));
+        QTest::qWait(100);
+        QCOMPARE(ausgeloest, 1);
+
+        // Released twice: the second time does nothing; the atom is gone and
+        // the combination free again.
+        hotkey.freigeben();
+        hotkey.freigeben();
+        QCOMPARE(hotkey.id(), 0);
+        QCOMPARE(GlobalFindAtomW(L"TarvoLinkgenerator"), ATOM(0));
+        QVERIFY(zweiter.registrieren(119, 1, [] {}));
+        zweiter.freigeben();
+    }
+
+    void ersteUndWeitere() {
+        const QString name = eindeutig("instanz");
+        Faden andererProzess;
+        MutexInstanzpruefung erste(name);
+        QVERIFY(!erste.andereInstanzLaeuft());
+        // Asked again (as a command from the command line does), it stays the first.
+        QVERIFY(!erste.andereInstanzLaeuft());
+        QVERIFY(andererProzess.ausfuehren([&] {
+            MutexInstanzpruefung zweite(name);
+            return zweite.andereInstanzLaeuft();
+        }));
+    }
+
+    // Only one later instance at a time may tell the user.
+    void meldungNurEinmal() {
+        const QString name = eindeutig("meldung");
+        MutexInstanzpruefung erste(name);
+        QVERIFY(!erste.andereInstanzLaeuft());
+        Faden zweiterProzess;
+        Faden dritterProzess;
+        MutexInstanzpruefung* zweite = zweiterProzess.ausfuehren([&] {
+            auto* z = new MutexInstanzpruefung(name);
+            return z;
+        });
+        QVERIFY(zweiterProzess.ausfuehren([&] { return zweite->andereInstanzLaeuft(); }));
+        QVERIFY(zweiterProzess.ausfuehren([&] { return zweite->meldungUebernehmen(); }));
+        QVERIFY(!dritterProzess.ausfuehren([&] {
+            MutexInstanzpruefung dritte(name);
+            return dritte.meldungUebernehmen();
+        }));
+        zweiterProzess.ausfuehren([&] { delete zweite; });
+        QVERIFY(dritterProzess.ausfuehren([&] {
+            MutexInstanzpruefung dritte(name);
+            return dritte.meldungUebernehmen();
+        }));
+    }
+
+    // An instance that ended without letting go (killed) blocks nobody.
+    void verlasseneInstanz() {
+        const QString name = eindeutig("verlassen");
+        {
+            Faden getoeteterProzess;
+            QVERIFY(!getoeteterProzess.ausfuehren([&] {
+                // Never destroyed, never released: its thread ends owning it.
+                auto* verloren = new MutexInstanzpruefung(name);
+                return verloren->andereInstanzLaeuft();
+            }));
+        }
+        MutexInstanzpruefung naechste(name);
+        QVERIFY(!naechste.andereInstanzLaeuft());
+    }
+
+    void befehlskanal_data() {
+        QTest::addColumn<QByteArray>("anfrage");
+        QTest::addColumn<QByteArray>("antwort"); // empty: the instance does not answer
+        QTest::addColumn<int>("fristMs");
+        QTest::addColumn<Befehlsaustausch::Ergebnis>("ergebnis");
+        QTest::addColumn<QByteArray>("erhalten");
+        using E = Befehlsaustausch::Ergebnis;
+        QTest::newRow("beantwortet")
+            << QByteArray("show") << QByteArray("ok") << 5000 << E::Beantwortet << QByteArray("ok");
+        QTest::newRow("keine Antwort in der Frist")
+            << QByteArray("show") << QByteArray() << 500 << E::KeineAntwort << QByteArray();
+        // A line longer than any command is not read to its end.
+        QTest::newRow("zu lang") << QByteArray(100, 'x') << QByteArray("ok") << 5000
+                                 << E::Abgewiesen << QByteArray();
+    }
+    void befehlskanal() {
+        QFETCH(QByteArray, anfrage);
+        QFETCH(QByteArray, antwort);
+        QFETCH(int, fristMs);
+        const QString name = eindeutig("kanal");
+        PipeBefehlskanal instanz(name);
+        PipeBefehlskanal aufrufer(name);
+        QCOMPARE(aufrufer.austauschen(anfrage, QDeadlineTimer(200)).ergebnis,
+                 Befehlsaustausch::Ergebnis::NiemandDa);
+
+        QByteArray empfangen;
+        std::shared_ptr<Befehlsanfrage> wartend;
+        QVERIFY(instanz.lauschen([&](const QByteArray& a, std::shared_ptr<Befehlsanfrage> o) {
+            empfangen = a;
+            wartend = o;
+            if (!antwort.isEmpty())
+                o->antworten(antwort);
+        }));
+        // The caller blocks; the instance serves on this thread's event loop.
+        auto austausch = std::async(std::launch::async, [&] {
+            return aufrufer.austauschen(anfrage, QDeadlineTimer(fristMs));
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            austausch.wait_for(std::chrono::seconds(0)) == std::future_status::ready, 10000);
+        const Befehlsaustausch a = austausch.get();
+        QTEST(a.ergebnis, "ergebnis");
+        QTEST(a.antwort, "erhalten");
+        if (a.ergebnis != Befehlsaustausch::Ergebnis::Abgewiesen)
+            QCOMPARE(empfangen, anfrage);
+        // A caller that gave up is seen so.
+        if (wartend && antwort.isEmpty())
+            QTRY_VERIFY(!wartend->offen());
+    }
+
+    void ablageAenderungGemeldet() {
+        WindowsZwischenablage ablage;
+        QSignalSpy geaendert(&ablage, &Zwischenablage::geaendert);
+        QVERIFY(windowsAblageSetzen(QStringLiteral("www.example.org")));
+        QTRY_COMPARE(geaendert.count(), 1);
+        // What a window of this process put there is the program's own.
+        QVERIFY(eigenerBesitzer());
+        QTest::qWait(100);
+        QCOMPARE(geaendert.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestWindowsplattform)
+#include "test_windowsplattform.moc"
