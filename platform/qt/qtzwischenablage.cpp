@@ -20,11 +20,14 @@ std::optional<Zwischenablage::Inhalt> QtZwischenablage::textLesen(int wartezeitM
 }
 
 void QtZwischenablage::textSchreiben(const QString& text) {
-    auto* daten = new QMimeData;
-    daten->setText(text);
-    daten->setData(eigenesClipboardFormat, QByteArray("1"));
-    schreibenLassen(
-        [daten] { QGuiApplication::clipboard()->setMimeData(daten, QClipboard::Clipboard); });
+    // Fresh data for every write: the clipboard takes them over, also when
+    // it refuses them.
+    schreibenLassen([text] {
+        auto* daten = new QMimeData;
+        daten->setText(text);
+        daten->setData(eigenesClipboardFormat, QByteArray("1"));
+        QGuiApplication::clipboard()->setMimeData(daten, QClipboard::Clipboard);
+    });
 }
 
 bool QtZwischenablage::besitzerAntwortet(int) {

@@ -20,6 +20,7 @@ protected:
     // Whether the owner answers within wartezeitMs; Qt's own read waits for an
     // owner that hangs with the program frozen.
     virtual bool besitzerAntwortet(int wartezeitMs);
-    // Makes the write that schreiben does (through QClipboard).
+    // Makes the write that schreiben does (through QClipboard); schreiben may
+    // be called again to try once more.
     virtual void schreibenLassen(const std::function<void()>& schreiben);
 };

@@ -4,7 +4,9 @@
 #include "platform/protokoll.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QThread>
 
 bool eigenerBesitzer() {
     const HWND besitzer = GetClipboardOwner();
@@ -48,4 +50,18 @@ bool WindowsZwischenablage::besitzerAntwortet(int wartezeitMs) {
     DWORD_PTR ergebnis = 0;
     return SendMessageTimeoutW(besitzer, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
                                UINT(qMax(1, wartezeitMs)), &ergebnis) != 0;
+}
+
+void WindowsZwischenablage::schreibenLassen(const std::function<void()>& schreiben) {
+    constexpr int fristMs = 500;
+    const QDeadlineTimer frist(fristMs);
+    for (;;) {
+        schreiben();
+        if (QGuiApplication::clipboard()->ownsClipboard())
+            return;
+        if (frist.hasExpired())
+            break;
+        QThread::msleep(10);
+    }
+    qCWarning(tarvoLog, "the clipboard stayed busy for %d ms: the text was not put there", fristMs);
 }

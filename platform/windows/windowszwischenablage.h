@@ -22,6 +22,11 @@ protected:
     // The owner answers a message within wartezeitMs: reading from a hung
     // owner that renders on request would wait for it.
     bool besitzerAntwortet(int wartezeitMs) override;
+    // Another program that has the clipboard open for a moment (one reading
+    // the last change, a clipboard history) makes Windows refuse a write, and
+    // Qt gives up at once, the markup unpublished: the write is tried again
+    // for a while, until this process owns the clipboard.
+    void schreibenLassen(const std::function<void()>& schreiben) override;
 
 private:
     Nachrichtenfenster fenster_;
