@@ -22,6 +22,9 @@ void WindowsFensterverwaltung::qtFlagsSetzen(QWidget* fenster, Qt::WindowFlags f
         handle->setFlags(flags);
     else
         fenster->setWindowFlags(flags);
+    // QWidget lets no tool window end the program when it closes; this one
+    // is the program's window and does.
+    fenster->setAttribute(Qt::WA_QuitOnClose, true);
     erweiterteStileAnwenden(fenster);
 }
 
