@@ -19,6 +19,10 @@
 #   E2E_ARTIFACT_DIR  where a failing test leaves a screenshot, logs and the
 #                     settings file (default: nowhere)
 #   E2E_VERBOSE=1     log every step to stderr
+#   E2E_WINE=1        the program is the Windows build (TARVO_BIN an .exe, by
+#                     default the portable folder's), run under Wine in a Wine
+#                     prefix of the test's own (tests/wine/wine.sh); its
+#                     settings are that prefix's registry
 
 set -Eeuo pipefail
 
@@ -36,6 +40,12 @@ esac
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_TITLE='Tarvo Linkgenerator 2.1'
 E2E_SETTINGS_APP=TarvoLinkGenerator
+E2E_WINE=${E2E_WINE:-}
+if [ -n "$E2E_WINE" ]; then
+    # shellcheck source=../wine/wine.sh
+    source "$E2E_REPO/tests/wine/wine.sh"
+    E2E_SETTINGS_KEY="HKEY_CURRENT_USER\\Software\\$E2E_SETTINGS_APP\\Startup"
+fi
 
 E2E_TMP=
 E2E_DISPLAY=
@@ -149,6 +159,10 @@ _e2e_diagnose() {
         done
         [ -n "$E2E_SETTINGS_FILE" ] && [ -f "$E2E_SETTINGS_FILE" ] &&
             cp "$E2E_SETTINGS_FILE" "$E2E_ARTIFACT_DIR/"
+        if [ -n "$E2E_WINE" ] && [ -n "${WINEPREFIX:-}" ]; then
+            _e2e_wine reg export "HKCU\\Software\\$E2E_SETTINGS_APP" \
+                "$(wine_pfad "$E2E_ARTIFACT_DIR/einstellungen.reg")" /y >/dev/null 2>&1 || true
+        fi
         echo "artifacts: $E2E_ARTIFACT_DIR" >&2
     fi
 }
@@ -315,6 +329,10 @@ _e2e_cleanup() {
         _e2e_reap "$pid"
     done
     _E2E_EXTRA_PIDS=()
+    # Every process of the test's Wine prefix, and its wineserver.
+    if [ -n "$E2E_WINE" ] && [ -n "${WINEPREFIX:-}" ]; then
+        wine_beenden "$WINEPREFIX"
+    fi
     if [ -n "$_E2E_WM_PID" ]; then
         _e2e_reap "$_E2E_WM_PID"
         _E2E_WM_PID=
@@ -454,6 +472,13 @@ e2e_start_x() {
     _e2e_alive "$_E2E_WM_PID" ||
         e2e_fail "openbox ended at start: $(tail -n 3 "$E2E_TMP/openbox.log" | tr '\n' ' ')"
     e2e_log "openbox pid $_E2E_WM_PID is managing the screen"
+
+    if [ -n "$E2E_WINE" ]; then
+        wine_programm >/dev/null || e2e_fail "Wine is missing (wine64)"
+        wine_prefix_kopieren "$E2E_TMP/wine" || e2e_fail "no Wine prefix could be prepared"
+        export WINEPREFIX="$E2E_TMP/wine"
+        e2e_log "Wine prefix $WINEPREFIX"
+    fi
 }
 
 # The X server goes away under its clients (the window manager goes first,
@@ -476,6 +501,7 @@ e2e_kill_x() {
 
 e2e_bin() {
     local bin=${TARVO_BIN:-build/tarvo-linkgenerator}
+    [ -z "$E2E_WINE" ] || bin=${TARVO_BIN:-build-windows/portabel/tarvo-linkgenerator.exe}
     case $bin in
         /*) ;;
         *) bin="$E2E_REPO/$bin" ;;
@@ -539,7 +565,12 @@ e2e_launch() {
     [ -x "$bin" ] || e2e_fail "program not found: $bin (build it, or set TARVO_BIN)"
     _E2E_APP_RUNS=$((_E2E_APP_RUNS + 1))
     printf -- '--- run %d: %s %s\n' "$_E2E_APP_RUNS" "$bin" "$*" >>"$E2E_TMP/app.log"
-    QT_QPA_PLATFORM=xcb "$bin" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1 &
+    if [ -n "$E2E_WINE" ]; then
+        # The Unix process of wine becomes the Windows program itself.
+        "$(wine_programm)" "$bin" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1 &
+    else
+        QT_QPA_PLATFORM=xcb "$bin" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1 &
+    fi
     _E2E_APP_PID=$!
     E2E_WID=
 }
@@ -703,6 +734,11 @@ e2e_settings_file() { printf '%s' "$E2E_SETTINGS_FILE"; }
 e2e_setting() {
     local out rc=0
     E2E_SETTING=
+    if [ -n "$E2E_WINE" ]; then
+        _e2e_registry_wert "$1" || return 1
+        printf '%s' "$E2E_SETTING"
+        return 0
+    fi
     [ -f "$E2E_SETTINGS_FILE" ] || return 1
     out=$("$(_e2e_werkzeug einstellung E2E_EINSTELLUNG)" "$E2E_SETTINGS_FILE" "$1"; rc=$?
         printf x; exit $rc) || rc=$?
@@ -718,12 +754,19 @@ e2e_setting() {
 # variable when CTest gives it, else from the everyday build.
 _e2e_werkzeug() {  # NAME VARIABLE
     local pfad=${!2:-$E2E_REPO/build/tests/e2e/$1}
+    [ -z "$E2E_WINE" ] || pfad=${!2:-$E2E_REPO/build-windows/tests/e2e/wine/$1}
     [ -x "$pfad" ] || e2e_fail "helper program $1 not found at $pfad (build it)"
     printf '%s' "$pfad"
 }
 
 e2e_assert_setting() {  # KEY EXPECTED
     _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    if [ -n "$E2E_WINE" ]; then
+        e2e_setting "$1" >/dev/null || e2e_fail "$E2E_SETTINGS_KEY has no value $1"
+        [ "$E2E_SETTING" = "$2" ] ||
+            e2e_fail "registry value $1 is $(_e2e_show "$E2E_SETTING"), expected $(_e2e_show "$2")"
+        return 0
+    fi
     if ! e2e_setting "$1" >/dev/null; then
         [ -f "$E2E_SETTINGS_FILE" ] || e2e_fail "no settings file at $E2E_SETTINGS_FILE"
         echo "--- $E2E_SETTINGS_FILE ---" >&2
@@ -737,15 +780,81 @@ e2e_assert_setting() {  # KEY EXPECTED
 # Writes the settings file before the program starts: each argument is one
 # KEY=VALUE line of section [Startup].
 e2e_preset() {  # KEY=VALUE...
+    if [ -n "$E2E_WINE" ]; then
+        _e2e_registry_setzen "$@"
+        return
+    fi
     mkdir -p "$(dirname "$E2E_SETTINGS_FILE")"
     { echo '[Startup]'; printf '%s\n' "$@"; } >"$E2E_SETTINGS_FILE"
 }
 
 # ---------------------------------------------------------------------------
+# Wine: the program's registry and the Windows view of its window
+
+# A Windows program of the prefix (reg, regedit, start, ...) or a Unix path
+# to one; its output on stdout.
+_e2e_wine() {
+    "$(wine_programm)" "$@"
+}
+
+# The value of KEY in the program's section of the registry into E2E_SETTING
+# (value names meet whatever their letter case); status 1 when there is none.
+# reg.exe prints "    NAME    REG_SZ    VALUE".
+_e2e_registry_wert() {  # KEY
+    local zeile
+    zeile=$(_e2e_wine reg query "$E2E_SETTINGS_KEY" /v "$1" 2>/dev/null | tr -d '\r' |
+        grep -i -m 1 "^    $1    REG_SZ") || return 1
+    E2E_SETTING=${zeile#*    REG_SZ    }
+    [ "$E2E_SETTING" != "$zeile" ] || E2E_SETTING=
+}
+
+# Replaces the program's settings by KEY=VALUE values, as one .reg file
+# that regedit imports.
+_e2e_registry_setzen() {  # KEY=VALUE...
+    local datei="$E2E_TMP/preset.reg" paar schluessel wert
+    _e2e_wine reg delete "HKCU\\Software\\$E2E_SETTINGS_APP" /f >/dev/null 2>&1 || true
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n[%s]\r\n' "$E2E_SETTINGS_KEY"
+        for paar in "$@"; do
+            schluessel=${paar%%=*}
+            wert=${paar#*=}
+            wert=${wert//\\/\\\\}
+            wert=${wert//\"/\\\"}
+            printf '"%s"="%s"\r\n' "$schluessel" "$wert"
+        done
+    } >"$datei"
+    _e2e_wine regedit /S "$(wine_pfad "$datei")" >/dev/null 2>&1 ||
+        e2e_fail "regedit did not import the settings"
+}
+
+# The program's window as Windows sees it: "STYLE EXSTYLE LEFT TOP RIGHT
+# BOTTOM CLIENTX CLIENTY CLIENTW CLIENTH" (styles in hex, the client's origin
+# on the screen), through werkzeuge/fensterstil.c; status 1 when no window
+# has the title.
+e2e_fensterstil() {  # [TITLE]
+    _e2e_wine "$(_e2e_werkzeug fensterstil.exe E2E_FENSTERSTIL)" "${1:-$E2E_TITLE}" | tr -d '\r'
+}
+
+# Whether an extended style bit (hex, as 0x40000) is set on the window.
+e2e_hat_exstil() {  # BIT
+    local stil exstil _
+    read -r stil exstil _ < <(e2e_fensterstil) || return 1
+    (( 0x$exstil & $1 ))
+}
+
+# ---------------------------------------------------------------------------
 # The window as the window manager sees it
 
-# "X Y W H" of the client area on the screen.
+# "X Y W H" of the client area on the screen. Under Wine the X window
+# holds the caption and frame that Wine draws itself: Windows says where the
+# client is.
 e2e_client_geometry() {
+    if [ -n "$E2E_WINE" ]; then
+        local werte
+        read -r -a werte < <(e2e_fensterstil)
+        echo "${werte[6]} ${werte[7]} ${werte[8]} ${werte[9]}"
+        return
+    fi
     xwininfo -id "$E2E_WID" | awk '
         /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
         /^ *Width:/ {w = $2} /^ *Height:/ {h = $2}
@@ -762,6 +871,11 @@ e2e_frame_extents() {
 # "X Y" of the outer top-left corner, frame included.
 e2e_outer_corner() {
     local x y w h l r t b
+    if [ -n "$E2E_WINE" ]; then
+        read -r _ _ x y _ < <(e2e_fensterstil)
+        echo "$x $y"
+        return
+    fi
     read -r x y w h < <(e2e_client_geometry)
     read -r l r t b < <(e2e_frame_extents)
     echo "$((x - l)) $((y - t))"
@@ -813,8 +927,17 @@ declare -gA E2E_OPTIONEN_PUNKT=(
 e2e_options_click() {  # NAME [--nur-zeigen]
     local x y px py
     read -r px py <<<"${E2E_OPTIONEN_PUNKT[$1]:?no such point of the options dialog: $1}"
-    x=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left X/ {print $4}')
-    y=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left Y/ {print $4}')
+    if [ -n "$E2E_WINE" ]; then
+        # Wine draws the caption inside the X window: Windows says where the
+        # client is.
+        local werte
+        read -r -a werte < <(e2e_fensterstil "$E2E_OPTIONEN_TITEL")
+        x=${werte[6]}
+        y=${werte[7]}
+    else
+        x=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left X/ {print $4}')
+        y=$(xwininfo -id "$E2E_BOX" | awk '/Absolute upper-left Y/ {print $4}')
+    fi
     xdotool mousemove "$((x + px))" "$((y + py))"
     [ "${2:-}" = --nur-zeigen ] || xdotool click 1
 }
