@@ -52,16 +52,23 @@ bool WindowsZwischenablage::besitzerAntwortet(int wartezeitMs) {
                                UINT(qMax(1, wartezeitMs)), &ergebnis) != 0;
 }
 
-void WindowsZwischenablage::schreibenLassen(const std::function<void()>& schreiben) {
-    constexpr int fristMs = 500;
+bool schreibenWiederholen(const std::function<void()>& schreiben,
+                          const std::function<bool()>& angekommen, int fristMs) {
     const QDeadlineTimer frist(fristMs);
     for (;;) {
         schreiben();
-        if (QGuiApplication::clipboard()->ownsClipboard())
-            return;
+        if (angekommen())
+            return true;
         if (frist.hasExpired())
-            break;
+            return false;
         QThread::msleep(10);
     }
-    qCWarning(tarvoLog, "the clipboard stayed busy for %d ms: the text was not put there", fristMs);
+}
+
+void WindowsZwischenablage::schreibenLassen(const std::function<void()>& schreiben) {
+    constexpr int fristMs = 500;
+    if (!schreibenWiederholen(
+            schreiben, [] { return QGuiApplication::clipboard()->ownsClipboard(); }, fristMs))
+        qCWarning(tarvoLog, "the clipboard stayed busy for %d ms: the text was not put there",
+                  fristMs);
 }

@@ -35,3 +35,8 @@ private:
 
 // Whether the clipboard's owner is a window of this process.
 bool eigenerBesitzer();
+
+// Runs schreiben until angekommen says it took, for at most fristMs; false
+// when it never did.
+bool schreibenWiederholen(const std::function<void()>& schreiben,
+                          const std::function<bool()>& angekommen, int fristMs);

@@ -7,6 +7,7 @@
 #include "platform/windows/windowshotkey.h"
 #include "platform/windows/windowszwischenablage.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QUuid>
 #include <QtTest>
@@ -234,6 +235,32 @@ private slots:
         // A caller that gave up is seen so.
         if (wartend && antwort.isEmpty())
             QTRY_VERIFY(!wartend->offen());
+    }
+
+    // A write that does not take (another program has the clipboard open) is
+    // tried again until it does, and given up after the time allowed.
+    void ablageSchreibenWiederholt_data() {
+        QTest::addColumn<int>("fehlversuche");
+        QTest::addColumn<bool>("angekommen");
+        QTest::newRow("gleich") << 0 << true;
+        QTest::newRow("beim dritten Mal") << 2 << true;
+        QTest::newRow("nie") << 1000000 << false;
+    }
+    void ablageSchreibenWiederholt() {
+        QFETCH(int, fehlversuche);
+        int versuche = 0;
+        bool geschrieben = false;
+        QElapsedTimer uhr;
+        uhr.start();
+        QTEST(schreibenWiederholen([&] { geschrieben = versuche++ >= fehlversuche; },
+                                   [&] { return geschrieben; }, 200),
+              "angekommen");
+        if (fehlversuche < 1000000) {
+            QCOMPARE(versuche, fehlversuche + 1);
+        } else {
+            QVERIFY(uhr.elapsed() >= 200);
+            QVERIFY(versuche > 2);
+        }
     }
 
     void ablageAenderungGemeldet() {
