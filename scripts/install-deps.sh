@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages needed to build, run and test the program.
-# Idempotent: when everything is present it only runs dpkg-query and returns.
+# Installs the Debian packages needed to build, run and test the program;
+# with "windows", those of the Windows build and its tests under Wine
+# (scripts/windows.sh). Idempotent: when everything is present it only runs
+# dpkg-query and returns.
+#   scripts/install-deps.sh [windows]
 set -euo pipefail
 
 packages=(
@@ -15,6 +18,15 @@ packages=(
   clang-14 libclang-rt-14-dev llvm-14
   lintian appstream appstream-compose desktop-file-utils
 )
+if [ "${1:-}" = windows ]; then
+  packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+    wine64 fonts-wine nsis
+    xvfb openbox xdotool xclip x11-utils x11-xkb-utils xkb-data trayer imagemagick
+    fonts-dejavu-core fonts-liberation
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,10 +2,11 @@
 # The licence line at the head of every source file, in the comment form of
 # its kind: "// SPDX-License-Identifier: GPL-3.0-or-later" as the first line
 # of C and C++ files, "# ..." after the shebang of scripts and at the top of
-# CMake and other "#"-comment files, ".\" ..." in manual pages and "<!-- -->"
-# after the XML declaration of XML and SVG files and at the top of Markdown.
-# JSON has no comments: a *.json file (CMakePresets.json) carries no line,
-# as images and data files do not. A file that already names a licence in its
+# CMake and other "#"-comment files, "; ..." in NSIS scripts, ".\" ..." in
+# manual pages and "<!-- -->" after the XML declaration of XML and SVG files
+# and at the top of Markdown. JSON has no comments: a *.json file
+# (CMakePresets.json) carries no line, as images (the Windows icon too) and
+# data files do not. A file that already names a licence in its
 # first lines keeps it (the AppStream metadata is FSFAP, as software centres
 # require).
 #   scripts/spdx-kopf.sh            adds the line where it is missing (again and
@@ -45,7 +46,7 @@ dateien() {
 form() {  # FILE
     local datei=$1 erste=""
     case "$datei" in
-        LICENSE | packaging/copyright | packaging/changelog | tests/fuzz/korpus/* | *.png | *.json)
+        LICENSE | packaging/copyright | packaging/changelog | tests/fuzz/korpus/* | *.png | *.ico | *.json)
             echo OHNE; return ;;
     esac
     [ -s "$datei" ] && IFS= read -r erste <"$datei" || true
@@ -56,6 +57,8 @@ form() {  # FILE
             if [[ $erste == '<?xml'* ]]; then echo "ZWEITE <!-- $lizenz -->"; else echo "ERSTE <!-- $lizenz -->"; fi ;;
         *.md)
             echo "ERSTE <!-- $lizenz -->" ;;
+        *.nsi | *.nsh)
+            echo "ERSTE ; $lizenz" ;;
         *.[1-9])
             if [[ $erste == "'\\\""* ]]; then echo "ZWEITE .\\\" $lizenz"; else echo "ERSTE .\\\" $lizenz"; fi ;;
         *.sh | CMakeLists.txt | */CMakeLists.txt | *.cmake | *.desktop | *.dict | *.supp | \
