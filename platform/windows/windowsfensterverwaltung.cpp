@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/windows/windowsfensterverwaltung.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -14,6 +16,23 @@ HWND nativ(const QWidget* fenster) {
 }
 
 } // namespace
+
+bool WindowsFensterverwaltung::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() == QEvent::Show && ungezeigt_.remove(objekt)) {
+        objekt->removeEventFilter(this);
+        auto* fenster = static_cast<QWidget*>(objekt);
+        // After the showing, which Qt makes for a tool window without
+        // activating it: shown again as a program's window is, activated,
+        // and brought to the foreground.
+        QTimer::singleShot(0, fenster, [fenster] {
+            if (const HWND hwnd = nativ(fenster)) {
+                ShowWindow(hwnd, SW_SHOW);
+                SetForegroundWindow(hwnd);
+            }
+        });
+    }
+    return false;
+}
 
 void WindowsFensterverwaltung::qtFlagsSetzen(QWidget* fenster, Qt::WindowFlags flags) {
     // On the native window, without re-creating it (which QWidget's own
@@ -65,6 +84,11 @@ void WindowsFensterverwaltung::rahmenZeigen(QWidget* fenster, bool zeigen) {
     // A tool window (WS_EX_TOOLWINDOW): the small caption, and no taskbar
     // button of its own.
     const Qt::WindowFlags werkzeug = (vorher & ~Qt::WindowType_Mask) | Qt::Tool;
+    if (!fenster->isVisible() && !ungezeigt_.contains(fenster) &&
+        (vorher & Qt::WindowType_Mask) != Qt::Tool) {
+        ungezeigt_.insert(fenster);
+        fenster->installEventFilter(this);
+    }
     const Qt::WindowFlags nachher = zeigen ? (werkzeug & ~Qt::FramelessWindowHint) | rahmen
                                            : (werkzeug & ~rahmen) | Qt::FramelessWindowHint;
     if (vorher != nachher)

@@ -4,8 +4,8 @@
 #include "platform/fensterverwaltung.h"
 
 #include <QHash>
-
-class QWindow;
+#include <QObject>
+#include <QSet>
 
 // Window-manager states through user32: the window is a tool window (small
 // caption, WS_EX_TOOLWINDOW) with a fixed frame; always on top by
@@ -14,13 +14,18 @@ class QWindow;
 // window is hidden and shown again around the change. Caption and frame go
 // through Qt's window flags, which Qt turns into WS_CAPTION | WS_SYSMENU and
 // a thin dialog frame, keeping the outer corner in place; Qt also computes
-// the frame's size from the styles, as GetSystemMetrics gives it.
-class WindowsFensterverwaltung : public Fensterverwaltung {
+// the frame's size from the styles, as GetSystemMetrics gives it. Qt shows a
+// tool window without activating it: shown the first time, the window is
+// activated, as the window of a program just started is.
+class WindowsFensterverwaltung : public QObject, public Fensterverwaltung {
 public:
     void obenHalten(QWidget* fenster, bool oben) override;
     void rahmenZeigen(QWidget* fenster, bool zeigen) override;
     void taskleisteZeigen(QWidget* fenster, bool zeigen) override;
     void minimierungAufheben(QWidget* fenster) override;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     // Qt writes the extended styles anew whenever its window flags change;
@@ -30,4 +35,6 @@ private:
 
     // Per window: whether it has a taskbar button.
     QHash<const QWidget*, bool> taskleiste_;
+    // The windows not shown yet.
+    QSet<QObject*> ungezeigt_;
 };

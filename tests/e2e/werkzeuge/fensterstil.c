@@ -2,8 +2,9 @@
 // A window of a given title as Windows sees it, for the tests under Wine:
 //   fensterstil TITLE
 // prints "style exstyle left top right bottom client-x client-y client-width
-// client-height": the styles in hex, the outer rectangle, and the client area
-// with its origin on the screen; and
+// client-height vorn": the styles in hex, the outer rectangle, the client area
+// with its origin on the screen, and 1 when it is the foreground window
+// (else 0); and
 //   fensterstil --metriken
 // prints "SM_CYSMCAPTION SM_CXFIXEDFRAME SM_CYFIXEDFRAME". Status 1 when no
 // window has that title.
@@ -29,9 +30,10 @@ int wmain(int argc, wchar_t* argv[]) {
     GetWindowRect(fenster, &aussen);
     GetClientRect(fenster, &innen);
     ClientToScreen(fenster, &ursprung);
-    printf("%08lx %08lx %ld %ld %ld %ld %ld %ld %ld %ld\n",
+    printf("%08lx %08lx %ld %ld %ld %ld %ld %ld %ld %ld %d\n",
            (unsigned long)GetWindowLongW(fenster, GWL_STYLE),
            (unsigned long)GetWindowLongW(fenster, GWL_EXSTYLE), aussen.left, aussen.top,
-           aussen.right, aussen.bottom, ursprung.x, ursprung.y, innen.right, innen.bottom);
+           aussen.right, aussen.bottom, ursprung.x, ursprung.y, innen.right, innen.bottom,
+           GetForegroundWindow() == fenster);
     return 0;
 }
