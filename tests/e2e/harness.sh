@@ -920,6 +920,8 @@ declare -gA E2E_OPTIONEN_PUNKT=(
     [Text1]="108 201"   # the image endings
     [Text4]="168 337"   # the smiley ending
     [Command6]="240 322" # "Neuen Hotkey erfassen"
+    [Label2]="26 384"    # the link "eMail"
+    [Label4]="124 384"   # the link "Programmhomepage"
 )
 
 # Moves the pointer to a point of the options dialog, shown as window E2E_BOX
