@@ -5,9 +5,12 @@
 
 QFont fensterSchrift() {
     // Resolved when first drawn, without listing every font of the system.
+    // On Windows, where neither condensed font is usually installed, the
+    // classic dialog font that every Windows has.
     QFont schrift;
     schrift.setFamilies({QStringLiteral("Liberation Sans Narrow"),
-                         QStringLiteral("DejaVu Sans Condensed"), schrift.family()});
+                         QStringLiteral("DejaVu Sans Condensed"),
+                         QStringLiteral("Microsoft Sans Serif"), schrift.family()});
     schrift.setPointSizeF(8.25);
     return schrift;
 }
