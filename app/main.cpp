@@ -127,7 +127,7 @@ int main(int argc, char* argv[]) {
     HotkeyVerbund hotkey(x11Hotkey, portalHotkey);
     X11Zwischenablage zwischenablage;
     Dienste dienste{speicher, meldungen, fensterverwaltung, hotkey, instanz, zwischenablage};
-    GlobaleVariablen variablen;
+    GlobaleVariablen variablen = standardVariablen();
     Form1 fenster(variablen, dienste);
     Ablaeufe ablaeufe(fenster, variablen, dienste);
     speicher.setSchreibfehlerBehandlung([&ablaeufe](const QString& datei, const QString& grund) {

@@ -314,7 +314,7 @@ void Optionenfrm::steuerelementeFuellen() {
     }
     altTextListeFuellen(eintraege);
 
-    label6_->setText(Ablage::eingebauteUrlanfaenge + u';');
+    label6_->setText(eingebauteUrlanfaenge + u';');
 
     check4_->setToolTip(QStringLiteral("Die Linkerkennung dient zum Sicherstellen, daß es sich "
                                        "um eine gültige URL handelt."));

@@ -3,6 +3,7 @@
 
 #include "fakes/speicherfake.h"
 #include "settings/linkstandards.h"
+#include "settings/schluesseltabelle.h"
 
 // A fresh installation after its first start, where tests and benchmarks
 // begin: the store holds what a first start writes (the two built-in link
@@ -10,7 +11,7 @@
 // defaults of the key table, the standards loaded and the first one active.
 struct ErsterStart {
     SpeicherFake speicher;
-    GlobaleVariablen v;
+    GlobaleVariablen v = standardVariablen();
 
     ErsterStart() {
         ersterStartSchreiben(speicher);

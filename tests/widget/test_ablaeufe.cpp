@@ -14,7 +14,7 @@ struct Lauf {
     InstanzFake instanz;
     ZwischenablageFake ablage;
     Dienste dienste;
-    GlobaleVariablen v;
+    GlobaleVariablen v = standardVariablen();
     Form1 f;
     Ablaeufe a;
     bool geladen = false;

@@ -43,7 +43,7 @@ public:
 struct Optionen {
     SpeicherFake speicher;
     BeobachteteMeldungen meldungen;
-    GlobaleVariablen v;
+    GlobaleVariablen v = standardVariablen();
     QStringList aufrufe; // the calls the dialog made to the program around it
     std::unique_ptr<Optionenfrm> d;
 
@@ -749,7 +749,7 @@ private slots:
             QCOMPARE(o.altTextSchluessel(), QStringList({"[leer]", "", "hier", "", ""}));
             return;
         }
-        GlobaleVariablen standard;
+        GlobaleVariablen standard = standardVariablen();
         standard.bildendungen = QStringLiteral(".jpg;.jpeg;.gif;.png");
         standard.urlanfaenge = QStringLiteral("mailto:;ed2k://");
         standard.smileybasisurl = QStringLiteral("http://www.tarvo.example.org/sl/smileys/");

@@ -12,7 +12,7 @@ namespace {
 struct Editor {
     SpeicherFake speicher;
     MeldungenFake meldungen;
-    GlobaleVariablen v;
+    GlobaleVariablen v = standardVariablen();
     std::unique_ptr<Standardcfg> dialog;
 
     explicit Editor(const QStringList& weitere = {}) {
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(e.speicher.stapel.first(), e.speicher.schreibvorgaenge);
         QVERIFY(e.speicher.einzeln.isEmpty());
         // Loaded again, the escape gives the texts back.
-        GlobaleVariablen v;
+        GlobaleVariablen v = standardVariablen();
         standardsLaden(e.speicher, v);
         QCOMPARE(v.standardNamen.eintraege(), QStringList({"Standard HTML", "a;b", "Vier", "  "}));
         QCOMPARE(v.standardLinkSyntaxen[2], QString("x;y"));
@@ -193,7 +193,7 @@ private slots:
         luecke.klick("Command4");
         QCOMPARE(luecke.speicher.startup("namestandards2"), QString("S5;l;b"));
         QCOMPARE(luecke.speicher.startup("namestandards5"), QString(""));
-        GlobaleVariablen v;
+        GlobaleVariablen v = standardVariablen();
         standardsLaden(luecke.speicher, v);
         QCOMPARE(v.standardNamen.eintraege(), QStringList({"Standard HTML", "phpBB", "S5"}));
     }
