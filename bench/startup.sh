@@ -9,7 +9,7 @@
 # does, from the settings a first run left behind.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -P scripts/voreinstellung.cmake bench >/dev/null
+cmake --preset bench >/dev/null
 cmake --build --preset bench --target tarvo-linkgenerator bench_minimal --parallel "$(nproc)" >/dev/null
 
 export E2E_NAME=bench-startup
