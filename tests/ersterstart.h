@@ -23,6 +23,17 @@ struct ErsterStart {
     }
 };
 
+// The rules of a fresh installation, for the core alone.
+inline Erzeugungsregeln standardRegeln() {
+    return ErsterStart().v.erzeugungsregeln();
+}
+
+// The built-in HTML standard's templates, and the smiley base address of a
+// fresh installation.
+inline const QString htmlLinkSyntax = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
+inline const QString htmlBildSyntax = R"(<img border="0" src="%URL" alt="%ALT">)";
+inline const QString smileyBasis = QStringLiteral("http://www.tarvo.example.org/sl/smileys/");
+
 // The markup of the built-in HTML standard, to compare results with.
 inline QString htmlLink(const QString& adresse, const QString& text) {
     return QString(R"(<a href="%1" target="_blank">%2</a>)").arg(adresse, text);
