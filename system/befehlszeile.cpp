@@ -177,9 +177,10 @@ QString befehlszeilenHilfe() {
     }
     text +=
         QStringLiteral("\n"
-                       "Rückgabewerte: 0 erledigt, 1 falscher Aufruf, 2 das laufende Programm hat\n"
-                       "nicht (rechtzeitig) geantwortet, 3 ein Dialog des Programms ist geöffnet\n"
-                       "und der Befehl wurde nicht ausgeführt.\n");
+                       "Rückgabewerte: 0 erledigt, 1 falscher Aufruf, 2 das Programm hat nicht\n"
+                       "(rechtzeitig) geantwortet oder ließ sich nicht erreichen oder starten,\n"
+                       "3 ein Dialog oder eine Meldung des Programms ist geöffnet und der Befehl\n"
+                       "wurde nicht ausgeführt.\n");
     return text;
 }
 

@@ -96,7 +96,8 @@ int fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz, Befehlskanal& 
             if (gestartet)
                 return fehlschlag(Rueckgabe::keineAntwort,
                                   QStringLiteral("Tarvo Linkgenerator wurde gestartet, hat sich "
-                                                 "aber beendet, ohne den Befehl auszuführen."));
+                                                 "aber beendet, ohne den Befehl auszuführen; "
+                                                 "ein Start ohne Option zeigt, warum."));
             if (!kanal.erreichbar())
                 return keinOrt();
             if (!instanzStarten())
