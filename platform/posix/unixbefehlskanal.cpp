@@ -258,12 +258,12 @@ UnixBefehlskanal::~UnixBefehlskanal() {
 std::vector<UnixBefehlskanal::Ort> UnixBefehlskanal::orte() const {
     std::vector<Ort> liste;
     for (const QString& verzeichnis : verzeichnisse_()) {
-        Ort ort{verzeichnis + u'/' + QLatin1String(socketName), Platz::Besetzt};
+        Ort ort{verzeichnis + u'/' + QLatin1String(socketName), Platz::Besetzt,
+                "something else is there"};
         const QByteArray name = QFile::encodeName(ort.pfad);
         struct stat st {};
-        // A path too long for a socket address counts as taken.
         if (size_t(name.size()) >= sizeof sockaddr_un::sun_path)
-            ort.platz = Platz::Besetzt;
+            ort.grund = "the path is too long for a socket";
         else if (::lstat(name.constData(), &st) != 0)
             ort.platz = errno == ENOENT ? Platz::Frei : Platz::Besetzt;
         else if (S_ISSOCK(st.st_mode))
@@ -302,13 +302,13 @@ Befehlsaustausch UnixBefehlskanal::austauschen(const QByteArray& anfrage, QDeadl
 bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
     bearbeiten_ = std::move(bearbeiten);
     QString pfad;
-    QStringList besetzt;
+    QStringList besetzt; // each taken place with its reason
     for (const Ort& ort : orte()) {
         if (ort.platz != Platz::Besetzt) {
             pfad = ort.pfad;
             break;
         }
-        besetzt.append(ort.pfad);
+        besetzt.append(ort.pfad + QStringLiteral(" (") + QLatin1String(ort.grund) + u')');
     }
     if (pfad.isEmpty()) {
         if (besetzt.isEmpty())
@@ -316,15 +316,13 @@ bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
                                 "commands from the command line are off");
         else
             qCWarning(tarvoLog).noquote()
-                << "no safe place for the command socket, something else is at"
-                << besetzt.join(QStringLiteral(" and "))
+                << "no safe place for the command socket:" << besetzt.join(QStringLiteral(", "))
                 << "- commands from the command line are off";
         return false;
     }
     if (!besetzt.isEmpty())
-        qCWarning(tarvoLog).noquote()
-            << "something else is at" << besetzt.join(QStringLiteral(" and "))
-            << "- the command socket is at" << pfad;
+        qCWarning(tarvoLog).noquote() << "the command socket is at" << pfad << "instead of"
+                                      << besetzt.join(QStringLiteral(", "));
     const QByteArray name = QFile::encodeName(pfad);
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;

@@ -51,6 +51,7 @@ private:
     struct Ort {
         QString pfad;
         Platz platz;
+        const char* grund; // why it is taken
     };
     // The socket's place in each private folder, in their order.
     std::vector<Ort> orte() const;

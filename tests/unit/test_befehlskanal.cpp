@@ -109,6 +109,19 @@ private slots:
         QCOMPARE(QFileInfo(erster()).isSymLink(), art == "verweis");
     }
 
+    // A folder whose socket path would be too long for a socket address is
+    // passed over in the same way.
+    void zuLangerPfad() {
+        verzeichnisse[0] += "/" + QString(120, u'l');
+        QVERIFY(QDir().mkpath(verzeichnisse[0]));
+        UnixBefehlskanal dienst([this] { return verzeichnisse; });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("too long for a socket"));
+        QVERIFY(dienst.lauschen(echo));
+        UnixBefehlskanal kunde([this] { return verzeichnisse; });
+        QCOMPARE(nebenherAustauschen(kunde, "show").antwort, QByteArray("ok show"));
+        QVERIFY(QFileInfo(zweiter()).exists());
+    }
+
     // No safe place at all: neither side pretends otherwise.
     void keinOrt() {
         QVERIFY(QDir().mkdir(erster()));
