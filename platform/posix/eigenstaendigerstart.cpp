@@ -127,9 +127,10 @@ bool eigenstaendigStarten(const QStringList& argumente, int weiterreichen) {
         [[maybe_unused]] const ssize_t n = ::write(rueckmeldung[1], &fehler, sizeof fehler);
         ::_exit(127);
     }
+    const int forkFehler = errno;
     ::close(rueckmeldung[1]);
     if (mitte < 0) {
-        qCWarning(tarvoLog).noquote() << "cannot start the program:" << systemGrund(errno);
+        qCWarning(tarvoLog).noquote() << "cannot start the program:" << systemGrund(forkFehler);
         ::close(rueckmeldung[0]);
         return false;
     }
