@@ -108,7 +108,25 @@ void Menuebefehle::editorBefehl() {
         f_.ueberwachungStarten();
 }
 
+namespace {
+// The dialog or box that waits for the user, to the front.
+void dialogNachVorn() {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+} // namespace
+
 Fernergebnis Menuebefehle::fernbefehlAusfuehren(Fernbefehl befehl) {
+    // The start-up runs no event loop of its own, so a command reaches the
+    // program before its end only through the loop of one of its boxes.
+    if (!gestartet_) {
+        if (befehl != Fernbefehl::Zeigen)
+            return Fernergebnis::DialogOffen;
+        dialogNachVorn();
+        return Fernergebnis::Erledigt;
+    }
     switch (befehl) {
     case Fernbefehl::ZwischenablageUmwandeln:
         if (optionenOffen_ || beendet_)
@@ -117,10 +135,7 @@ Fernergebnis Menuebefehle::fernbefehlAusfuehren(Fernbefehl befehl) {
         return Fernergebnis::Erledigt;
     case Fernbefehl::Zeigen:
         f_.wiederherstellen();
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            dialog->raise();
-            dialog->activateWindow();
-        }
+        dialogNachVorn();
         return Fernergebnis::Erledigt;
     case Fernbefehl::Beenden:
         // The command that opened the dialog goes on once it has closed, and

@@ -33,7 +33,13 @@ public:
     // is the hotkey's job, so it does nothing while the options dialog has the
     // hotkey released; ending waits for every dialog and box to close;
     // showing brings an open dialog to the front along with the window.
+    // Before the start-up is done, a command can only come while one of its
+    // boxes waits for the user: showing brings the box to the front, every
+    // other command is refused as while a dialog is open.
     Fernergebnis fernbefehlAusfuehren(Fernbefehl befehl);
+
+    // The start-up is done: from now on the commands are carried out.
+    void startAbgeschlossen() { gestartet_ = true; }
 
 private:
     bool optionenEinmal();
@@ -43,5 +49,6 @@ private:
     Dienste& d_;
     std::function<void()> beenden_;
     bool beendet_ = false;
+    bool gestartet_ = false;
     bool optionenOffen_ = false; // from releasing the hotkey to registering it again
 };

@@ -6,6 +6,7 @@
 #include "platform/dienste.h"
 #include "platform/portal/portalhotkey.h"
 #include "platform/posix/beendigungssignale.h"
+#include "platform/posix/eigenstaendigerstart.h"
 #include "platform/posix/qsettingsspeicher.h"
 #include "platform/posix/sperrdateien.h"
 #include "platform/posix/unixbefehlskanal.h"
@@ -52,9 +53,10 @@ QStringList argumente(int argc, char* argv[]) {
 }
 
 // The exit code when this start ends with its command line: help, version, a
-// wrong call, or a command the running instance has taken (or refused).
+// wrong call, or a command the running instance (started for it when none
+// ran) has taken or refused.
 std::optional<int> aufrufBehandeln(const Aufruf& aufruf, Instanzpruefung& instanz,
-                                   Befehlskanal& kanal) {
+                                   Befehlskanal& kanal, const std::function<bool()>& starten) {
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
         std::fputs(befehlszeilenHilfe().toLocal8Bit(), stdout);
@@ -72,7 +74,7 @@ std::optional<int> aufrufBehandeln(const Aufruf& aufruf, Instanzpruefung& instan
     }
     if (aufruf.befehl == Fernbefehl::Keiner)
         return std::nullopt;
-    return fernbefehlSenden(aufruf.befehl, instanz, kanal);
+    return fernbefehlSenden(aufruf.befehl, instanz, kanal, starten);
 }
 
 } // namespace
@@ -86,21 +88,38 @@ int main(int argc, char* argv[]) {
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    standardDeskriptorenBelegen();
     // The command line. A command for the running instance is handed on before
     // anything of the user interface starts: such a call needs no display and
-    // costs no start-up. Without a running instance this start holds the lock
-    // and carries the command out itself once it is up.
+    // costs no start-up. Without a running instance this start starts the
+    // program as a process of its own, hands it the instance lock and then
+    // the command, and returns once it is carried out.
+    const QStringList aufrufArgumente = argumente(argc, argv);
     QSettingsSpeicher speicher;
     // Where the runtime directory is not private, the lock goes beside the
-    // settings, in their private folder.
+    // settings, in their private folder; so does the command socket where
+    // its place in the lock's folder is taken.
     LockDateiInstanzpruefung instanz(QFileInfo(speicher.dateiPfad(Ablage::anwendung)).path());
-    UnixBefehlskanal kanal([&instanz] { return befehlsSocketPfad(instanz.verzeichnis()); });
-    Aufruf aufruf = aufrufLesen(argumente(argc, argv));
+    UnixBefehlskanal kanal([&instanz] { return instanz.privateVerzeichnisse(); });
+    const auto instanzStarten = [&instanz, &aufrufArgumente] {
+        const int sperre = instanz.sperrDeskriptor();
+        if (!eigenstaendigStarten(instanzArgumente(aufrufArgumente, sperre), sperre))
+            return false;
+        instanz.sperreAbgeben();
+        return true;
+    };
+    // A start made so takes over the lock before anything asks for it.
+    const auto aufrufAusfuehren = [&](const Aufruf& aufruf) {
+        if (aufruf.sperre >= 0)
+            instanz.sperreUebernehmen(aufruf.sperre);
+        return aufrufBehandeln(aufruf, instanz, kanal, instanzStarten);
+    };
+    Aufruf aufruf = aufrufLesen(aufrufArgumente);
     // Qt's own options (-platform, -style, ...) are known only once
     // QApplication has taken them out of the arguments.
     const bool vielleichtQtOptionen = aufruf.qtOptionen;
     if (!vielleichtQtOptionen) {
-        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz, kanal))
+        if (const std::optional<int> ende = aufrufAusfuehren(aufruf))
             return *ende;
     }
 
@@ -108,7 +127,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (vielleichtQtOptionen) {
         aufruf = aufrufLesen(argumente(argc, argv));
-        if (const std::optional<int> ende = aufrufBehandeln(aufruf, instanz, kanal))
+        if (const std::optional<int> ende = aufrufAusfuehren(aufruf))
             return *ende;
     }
     schriften.datenbankVorladen();
@@ -139,23 +158,22 @@ int main(int argc, char* argv[]) {
         QCoreApplication::exit(0);
     });
 
-    if (!ablaeufe.formLoad())
-        return 0;
-
-    // Commands from later starts and the desktop's shortcut portal, set up once
-    // the window is up, so that neither holds up the start.
+    // Commands from later starts are taken from the beginning, once this
+    // process is sure to be the only instance: while a box of the start-up
+    // waits for the user they are answered at once, after it carried out.
     Fernbefehlsserver fernbefehle(
         kanal, [&befehle](Fernbefehl befehl) { return befehle.fernbefehlAusfuehren(befehl); });
+    if (!instanz.andereInstanzLaeuft())
+        fernbefehle.starten();
+
+    if (!ablaeufe.formLoad())
+        return 0;
+    befehle.startAbgeschlossen();
+
+    // The desktop's shortcut portal, set up once the window is up, so that it
+    // does not hold up the start.
     QMetaObject::invokeMethod(
-        &app,
-        [&] {
-            fernbefehle.starten();
-            portalHotkey.starten();
-            // The command this start was called with, no instance having run.
-            if (aufruf.befehl != Fernbefehl::Keiner)
-                befehle.fernbefehlAusfuehren(aufruf.befehl);
-        },
-        Qt::QueuedConnection);
+        &app, [&portalHotkey] { portalHotkey.starten(); }, Qt::QueuedConnection);
 
     // From here on every end of the session saves the run. Before, a signal
     // ends the program at once, as it always did: the settings have not all

@@ -82,7 +82,7 @@ echo "start-up to mapped window: program ${pt} ms, minimal ${mt} ms, ratio $(ver
 echo "resident memory:           program ${pr} kB, minimal ${mr} kB, ratio $(verhaeltnis "$pr" "$mr")"
 echo "for reference, an empty window: ${lt} ms (ratio $(verhaeltnis "$pt" "$lt")), ${lr} kB (ratio $(verhaeltnis "$pr" "$lr"))"
 zeigen() {  # NAME FILE
-    echo "$1: $(median "$2" 1) ms, main thread $(median "$2" 3) ms on a core and $(median "$2" 4) ms waiting for one"
+    echo "$1: $(median "$2" 1) ms, main thread $(median "$2" 3) ms on a core and $(median "$2" 4) ms waiting for one; $(median "$2" 2) kB resident (ratio to minimal $(verhaeltnis "$(median "$2" 2)" "$mr"))"
     if [ -n "${BENCH_ROH:-}" ]; then
         echo "  every start, sorted: $(cut -d' ' -f1 "$2" | sort -n | tr '\n' ' ')"
     fi

@@ -51,6 +51,7 @@ _E2E_WM_PID=
 _E2E_APP_PID=
 _E2E_APP_RUNS=0
 _E2E_APP_RC=
+_E2E_APP_FREMD=
 _E2E_EXTRA_PIDS=()
 _E2E_CLIP_SEQ=0
 _E2E_ASSERTS=0
@@ -254,11 +255,27 @@ e2e_wait_for() {
 # ---------------------------------------------------------------------------
 # Processes
 
+# The start time of a process (ticks since boot, field 22 of its stat line),
+# which together with its number names it for good.
+_e2e_startzeit() {  # PID
+    local stat felder
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    # The fields after the command name, which may hold spaces and brackets.
+    read -r -a felder <<<"${stat##*) }"
+    printf '%s' "${felder[19]}"
+}
+
 # A process of ours that has not ended. Bash reaps its children on its own, but
 # a zombie must not count as running in the short window before it does.
 _e2e_alive() {
     local pid=$1 line
     kill -0 "$pid" 2>/dev/null || return 1
+    # A program we did not start ourselves is known by its start time too:
+    # its number may be another process's by now.
+    if [ -n "$_E2E_APP_FREMD" ] && [ "$pid" = "$_E2E_APP_PID" ] &&
+        [ "$(_e2e_startzeit "$pid")" != "$_E2E_APP_FREMD" ]; then
+        return 1
+    fi
     [ -r "/proc/$pid/status" ] || return 0
     while IFS= read -r line; do
         case $line in
@@ -280,6 +297,12 @@ _e2e_dead() { ! _e2e_alive "$1"; }
 _e2e_own() {
     local line eltern=
     [ -r "/proc/$1/status" ] || return 0
+    # The program a command started on its own (e2e_adopt_app), while it is
+    # still the process that was found.
+    if [ -n "$_E2E_APP_FREMD" ] && [ "$1" = "$_E2E_APP_PID" ]; then
+        [ "$(_e2e_startzeit "$1")" = "$_E2E_APP_FREMD" ]
+        return
+    fi
     while IFS= read -r line; do
         case $line in
             PPid:*) eltern=${line//[!0-9]/}; break ;;
@@ -310,6 +333,7 @@ _e2e_cleanup() {
     if [ -n "$_E2E_APP_PID" ]; then
         _e2e_reap "$_E2E_APP_PID"
         _E2E_APP_PID=
+        _E2E_APP_FREMD=
     fi
     for pid in "${_E2E_EXTRA_PIDS[@]}"; do
         _e2e_reap "$pid"
@@ -513,8 +537,13 @@ _e2e_require_app() {
     [ -n "$_E2E_APP_PID" ] || e2e_fail "the program is not running (no e2e_start_app)"
     if ! _e2e_alive "$_E2E_APP_PID"; then
         local rc=0
-        wait "$_E2E_APP_PID" 2>/dev/null || rc=$?
+        if [ -n "$_E2E_APP_FREMD" ]; then
+            rc=unknown
+        else
+            wait "$_E2E_APP_PID" 2>/dev/null || rc=$?
+        fi
         _E2E_APP_PID=
+        _E2E_APP_FREMD=
         e2e_fail "the program ended unexpectedly with status $rc"
     fi
 }
@@ -560,6 +589,49 @@ e2e_start_app() {
     e2e_attach_app
 }
 
+# e2e_adopt_app [--ohne-fenster]: the program that a command line started as
+# a process of its own (not the test's child), found as the process of the
+# tested program that holds the instance lock, in the runtime directory or
+# beside the settings. From then on it is handled as one e2e_launch started,
+# except that its exit status stays unknown (_E2E_APP_RC empty). Waits for
+# its main window unless told --ohne-fenster (a start-up box may come first).
+e2e_adopt_app() {
+    if [ -n "$_E2E_APP_PID" ] && _e2e_alive "$_E2E_APP_PID"; then
+        e2e_fail "the program is already running (pid $_E2E_APP_PID)"
+    fi
+    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    _e2e_poll "$E2E_TIMEOUT" _e2e_find_lock_holder ||
+        e2e_fail "no process of the program holds the instance lock within ${E2E_TIMEOUT}s"
+    _E2E_APP_PID=$_E2E_FOUND
+    _E2E_APP_FREMD=$(_e2e_startzeit "$_E2E_APP_PID")
+    E2E_WID=
+    e2e_log "adopted program pid $_E2E_APP_PID"
+    [ "${1:-}" = --ohne-fenster ] || e2e_attach_app
+}
+_e2e_find_lock_holder() {
+    local bin lock fd pid eltern line
+    bin=$(readlink -f "$(e2e_bin)")
+    _E2E_FOUND=
+    for lock in "$XDG_RUNTIME_DIR/tarvo-linkgenerator.lock" \
+        "$XDG_CONFIG_HOME/$E2E_SETTINGS_APP/tarvo-linkgenerator.lock"; do
+        [[ $lock == /* ]] || continue
+        while IFS= read -r fd; do
+            pid=${fd#/proc/}
+            pid=${pid%%/*}
+            [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$bin" ] || continue
+            # Not a caller of the test's own that still holds it for a moment.
+            eltern=
+            while IFS= read -r line; do
+                case $line in PPid:*) eltern=${line//[!0-9]/}; break ;; esac
+            done <"/proc/$pid/status"
+            [ "$eltern" != "$_E2E_MAIN_PID" ] || continue
+            _E2E_FOUND=$pid
+            return 0
+        done < <(find /proc/[0-9]*/fd -maxdepth 1 -lname "$lock" 2>/dev/null)
+    done
+    return 1
+}
+
 # A visible window of process PID titled exactly TITLE; its id in E2E_BOX.
 e2e_wait_window() {  # PID TITLE
     _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
@@ -578,11 +650,16 @@ _e2e_find_titled() {
     return 1
 }
 
+# (The status of a program not started by the test is unknown: empty.)
 _e2e_wait_app_exit() {  # SECONDS -> 0 and status in _E2E_APP_RC, or 1
     _e2e_poll "$1" _e2e_dead "$_E2E_APP_PID" || return 1
-    _E2E_APP_RC=0
-    wait "$_E2E_APP_PID" 2>/dev/null || _E2E_APP_RC=$?
+    _E2E_APP_RC=
+    if [ -z "$_E2E_APP_FREMD" ]; then
+        _E2E_APP_RC=0
+        wait "$_E2E_APP_PID" 2>/dev/null || _E2E_APP_RC=$?
+    fi
     _E2E_APP_PID=
+    _E2E_APP_FREMD=
     E2E_WID=
 }
 
@@ -600,7 +677,7 @@ e2e_stop_app() {
         _E2E_APP_PID=
         e2e_fail "the program did not end within ${timeout}s after Alt+F4"
     fi
-    [ "$_E2E_APP_RC" -eq 0 ] ||
+    [ -z "$_E2E_APP_RC" ] || [ "$_E2E_APP_RC" -eq 0 ] ||
         e2e_fail "the program ended with status $_E2E_APP_RC after Alt+F4"
     e2e_log "program closed"
 }

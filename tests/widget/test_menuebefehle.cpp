@@ -204,6 +204,30 @@ private slots:
         QCOMPARE(p.speicher.startup("alty"), QString::number(p.f.position().y()));
     }
 
+    // A command while a box of the start-up waits: showing is done, the rest
+    // refused and left undone; once the start-up is done they are carried out.
+    void fernbefehlImStart() {
+        Programm p;
+        p.f.ueberwachungBeenden();
+        int beendenGewaehlt = 0;
+        QObject::connect(&p.f, &Form1::beendenGewaehlt, [&] { ++beendenGewaehlt; });
+        Fenster::zwischenablageSetzen("www.example.org");
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::ZwischenablageUmwandeln),
+                 Fernergebnis::DialogOffen);
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::Beenden), Fernergebnis::DialogOffen);
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::Zeigen), Fernergebnis::Erledigt);
+        QCOMPARE(Fenster::zwischenablage(), QString("www.example.org"));
+        QCOMPARE(beendenGewaehlt, 0);
+
+        p.befehle.startAbgeschlossen();
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::ZwischenablageUmwandeln),
+                 Fernergebnis::Erledigt);
+        QCOMPARE(Fenster::zwischenablage(),
+                 htmlLink("http://www.example.org", "http://www.example.org"));
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::Beenden), Fernergebnis::Erledigt);
+        QCOMPARE(beendenGewaehlt, 1);
+    }
+
     // "Reinige Registry", Yes and Yes: the program ends at once, and nothing
     // after the dialog writes the store again or sets anything up.
     void registryReinigenEndet() {
