@@ -432,7 +432,7 @@ _e2e_sweep_tmp() {
 
 e2e_start_x() {
     [ -z "$_E2E_XVFB_PID" ] || e2e_fail "e2e_start_x called twice"
-    _e2e_need Xvfb openbox xdotool xclip xprop
+    _e2e_need Xvfb openbox xdotool xclip xprop xmodmap
     _e2e_sweep_tmp
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-e2e.$_E2E_MAIN_PID.XXXXXXXX")
     chmod 700 "$E2E_TMP"
@@ -698,7 +698,35 @@ e2e_kill_app() {
 # Keyboard. XTEST input to whatever has the focus: Qt ignores events that
 # xdotool sends to a window directly (--window), as they are synthetic.
 
+# A character that the keyboard map lacks xdotool types by binding it to a
+# spare key for a moment and unbinding it right after; a client that reads
+# the key press only after the unbinding gets another character or none. So
+# each such character gets a spare key of its own first, for the rest of the
+# test, and xdotool finds it there.
+_e2e_tasten_belegen() {  # TEXT
+    local text=$1 i zeichen wert name karte frei
+    karte=
+    for ((i = 0; i < ${#text}; i++)); do
+        zeichen=${text:i:1}
+        printf -v wert '%d' "'$zeichen"
+        [ "$wert" -gt 126 ] || continue
+        # The keysym xdotool looks for: Latin-1 as it is, the rest as Unicode.
+        [ "$wert" -lt 256 ] || wert=$((wert | 0x1000000))
+        [ -n "$karte" ] || karte=$(xmodmap -pk 2>/dev/null)
+        if grep -qiE "0x0*$(printf '%x' "$wert")[^0-9a-f]" <<<"$karte"; then
+            continue
+        fi
+        frei=$(xmodmap -pke 2>/dev/null) || return 0
+        frei=$(awk '$4 == "" { print $2; exit }' <<<"$frei")
+        [ -n "$frei" ] || return 0 # no spare key: xdotool binds one itself
+        printf -v name 'U%04X' "$(( wert & 0xffffff ))"
+        xmodmap -e "keycode $frei = $name $name" 2>/dev/null || return 0
+        karte=$(xmodmap -pk 2>/dev/null)
+    done
+}
+
 e2e_type() {  # TEXT
+    _e2e_tasten_belegen "$1"
     xdotool type --clearmodifiers --delay "${E2E_TYPE_DELAY:-20}" -- "$1"
 }
 
