@@ -6,9 +6,10 @@
 #include "platform/dienste.h"
 #include "platform/portal/portalhotkey.h"
 #include "platform/posix/beendigungssignale.h"
-#include "platform/posix/qsettingsspeicher.h"
+#include "platform/posix/inidateiablage.h"
 #include "platform/posix/sperrdateien.h"
 #include "platform/posix/unixbefehlskanal.h"
+#include "platform/qsettings/qsettingsspeicher.h"
 #include "platform/qt/hotkeyverbund.h"
 #include "platform/qt/qtmeldungen.h"
 #include "platform/x11/schriftenvorladen.h"
@@ -90,10 +91,11 @@ int main(int argc, char* argv[]) {
     // anything of the user interface starts: such a call needs no display and
     // costs no start-up. Without a running instance this start holds the lock
     // and carries the command out itself once it is up.
-    QSettingsSpeicher speicher;
+    IniDateiAblage dateien;
+    QSettingsSpeicher speicher(dateien);
     // Where the runtime directory is not private, the lock goes beside the
     // settings, in their private folder.
-    LockDateiInstanzpruefung instanz(QFileInfo(speicher.dateiPfad(Ablage::anwendung)).path());
+    LockDateiInstanzpruefung instanz(QFileInfo(dateien.dateiPfad(Ablage::anwendung)).path());
     UnixBefehlskanal kanal([&instanz] { return befehlsSocketPfad(instanz.verzeichnis()); });
     Aufruf aufruf = aufrufLesen(argumente(argc, argv));
     // Qt's own options (-platform, -style, ...) are known only once

@@ -34,16 +34,10 @@ LockDateiInstanzpruefung::sperren(const QString& ordnerPfad, const char* dateina
         return Ergebnis::Unmoeglich;
     // Only a folder of this user that nobody else may write to: in a shared
     // one, another user could hold the lock or plant a link.
-    const int ordner =
-        ::open(QFile::encodeName(ordnerPfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QString grund;
+    const int ordner = privatenOrdnerOeffnen(ordnerPfad, &grund);
     if (ordner < 0) {
-        qCWarning(tarvoLog).noquote() << "lock folder" << ordnerPfad << "-" << systemGrund(errno);
-        return Ergebnis::Unmoeglich;
-    }
-    struct stat info {};
-    if (::fstat(ordner, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0) {
-        qCWarning(tarvoLog).noquote() << "lock folder" << ordnerPfad << "is not this user's alone";
-        ::close(ordner);
+        qCWarning(tarvoLog).noquote() << "lock folder" << ordnerPfad << "-" << grund;
         return Ergebnis::Unmoeglich;
     }
     const int offen =
@@ -55,6 +49,7 @@ LockDateiInstanzpruefung::sperren(const QString& ordnerPfad, const char* dateina
             << "lock file" << dateiname << "in" << ordnerPfad << "-" << systemGrund(fehler);
         return Ergebnis::Unmoeglich;
     }
+    struct stat info {};
     if (::fstat(offen, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
         qCWarning(tarvoLog).noquote()
             << "lock file" << dateiname << "in" << ordnerPfad << "is no regular file of this user";
