@@ -10,10 +10,11 @@
 
 // The store on QSettings, one set of settings per application, each section a
 // group; where they lie and how a batch reaches them is the Ablage's. Reads go
-// through one QSettings per application, kept until this store writes or the
-// stored settings change. Every write and every batch becomes one call of
+// through one QSettings per application, made anew once this store has
+// written. Every write and every batch becomes one call of
 // QSettingsAblage::aendern, and none at all when each of its values is stored
-// already. The first failure is told once.
+// already, as the settings are stored by then (another process may have
+// changed them). The first failure is told once.
 class QSettingsSpeicher : public Einstellungsspeicher {
 public:
     explicit QSettingsSpeicher(QSettingsAblage& ablage);
