@@ -453,44 +453,66 @@ private slots:
     }
 
     // A folder that another user owns or may change, or a link of another
-    // user at the file's place: that user could turn the link to any file of
-    // this user, which a write would replace. Nothing is read through it or
-    // written there; the write is reported once, with the reason, and the
-    // private file the link leads to stays as it was.
+    // user on the way to the file: that user could turn the way to any file
+    // of this user, which a write would replace. Nothing is read through it
+    // or written there; the write is reported once, with the reason, and the
+    // private file at the end of the way stays as it was.
     void fremderOrdnerOderVerweis_data() {
         QTest::addColumn<int>("ordnerBesitzer"); // -1: this user
         QTest::addColumn<int>("ordnerRechte");
-        QTest::addColumn<int>("verweisBesitzer"); // -1: this user
+        QTest::addColumn<int>("ordnerVerweisBesitzer"); // -2: no link, -1: this user
+        QTest::addColumn<int>("dateiVerweisBesitzer");
+        QTest::addColumn<int>("zielRechte"); // of the folder the file's link leads into
         QTest::addColumn<QString>("grund");
         QTest::newRow("Ordner eines anderen")
-            << 65534 << 0755 << 65534 << "gehört einem anderen Benutzer.";
+            << 65534 << 0755 << -2 << 65534 << 0700 << "gehört einem anderen Benutzer.";
         QTest::newRow("Ordner, den andere ändern dürfen")
-            << -1 << 0777 << -1 << "dürfen auch andere Benutzer ändern.";
+            << -1 << 0777 << -2 << -1 << 0700 << "dürfen auch andere Benutzer ändern.";
         QTest::newRow("Verweis eines anderen")
-            << -1 << 0700 << 65534 << "ist ein Verweis eines anderen Benutzers.";
+            << -1 << 0700 << -2 << 65534 << 0700 << "ist ein Verweis eines anderen Benutzers.";
+        QTest::newRow("Ordner als Verweis eines anderen")
+            << -1 << 0700 << 65534 << -1 << 0700 << "ist ein Verweis eines anderen Benutzers.";
+        QTest::newRow("Verweis in einen Ordner, den andere ändern dürfen")
+            << -1 << 0700 << -2 << -1 << 0777 << "dürfen auch andere Benutzer ändern.";
     }
     void fremderOrdnerOderVerweis() {
         QFETCH(int, ordnerBesitzer);
         QFETCH(int, ordnerRechte);
-        QFETCH(int, verweisBesitzer);
+        QFETCH(int, ordnerVerweisBesitzer);
+        QFETCH(int, dateiVerweisBesitzer);
+        QFETCH(int, zielRechte);
         QFETCH(QString, grund);
-        if ((ordnerBesitzer >= 0 || verweisBesitzer >= 0) && geteuid() != 0)
+        if ((ordnerBesitzer >= 0 || ordnerVerweisBesitzer >= 0 || dateiVerweisBesitzer >= 0) &&
+            geteuid() != 0)
             QSKIP("only root gives a file to another user");
+        auto besitzerSetzen = [](const QString& pfad, int besitzer) {
+            return besitzer < 0 ||
+                   ::lchown(QFile::encodeName(pfad).constData(), besitzer, besitzer) == 0;
+        };
+        auto rechteSetzen = [](const QString& pfad, int rechte) {
+            return ::chmod(QFile::encodeName(pfad).constData(), mode_t(rechte)) == 0;
+        };
         Dateispeicher s(dir->path());
         const QString pfad = s.dateiPfad(app);
-        const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).path());
-        const QString geheim = dir->path() + "/geheim";
+        const QString ordner =
+            ordnerVerweisBesitzer == -2 ? QFileInfo(pfad).path() : dir->path() + "/wirklich";
+        QVERIFY(QDir().mkpath(ordner));
+        if (ordnerVerweisBesitzer != -2) {
+            QVERIFY(QFile::link(ordner, QFileInfo(pfad).path()));
+            QVERIFY(besitzerSetzen(QFileInfo(pfad).path(), ordnerVerweisBesitzer));
+        }
+        const QString ziel = dir->path() + "/ziel";
+        QVERIFY(QDir().mkpath(ziel));
+        QVERIFY(rechteSetzen(ziel, zielRechte));
+        const QString geheim = ziel + "/geheim";
         const QByteArray inhalt = "[Startup]\nonTop=Falsch\n";
         dateiSchreiben(geheim, inhalt);
-        QCOMPARE(::chmod(QFile::encodeName(geheim).constData(), 0600), 0);
-        QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
+        QVERIFY(rechteSetzen(geheim, 0600));
         QVERIFY(QFile::link(geheim, pfad));
-        if (verweisBesitzer >= 0)
-            QCOMPARE(
-                ::lchown(QFile::encodeName(pfad).constData(), verweisBesitzer, verweisBesitzer), 0);
-        QCOMPARE(::chmod(ordner.constData(), mode_t(ordnerRechte)), 0);
-        if (ordnerBesitzer >= 0)
-            QCOMPARE(::chown(ordner.constData(), ordnerBesitzer, ordnerBesitzer), 0);
+        QVERIFY(besitzerSetzen(pfad, dateiVerweisBesitzer));
+        QVERIFY(rechteSetzen(ordner, ordnerRechte));
+        QVERIFY(besitzerSetzen(ordner, ordnerBesitzer));
+
         QStringList gemeldet;
         s.setSchreibfehlerBehandlung([&gemeldet](const QString& datei, const QString& g) {
             gemeldet.append(datei + " | " + g);
@@ -508,6 +530,17 @@ private slots:
         QVERIFY(danach.open(QIODevice::ReadOnly));
         QCOMPARE(danach.readAll(), inhalt);
         QCOMPARE(int(modus(geheim)), 0600);
+        // The same way, all of it this user's and closed to others, is used.
+        QVERIFY(besitzerSetzen(pfad, int(geteuid())));
+        QVERIFY(besitzerSetzen(ordner, int(geteuid())));
+        QVERIFY(rechteSetzen(ordner, 0700));
+        QVERIFY(rechteSetzen(ziel, 0700));
+        if (ordnerVerweisBesitzer != -2)
+            QVERIFY(besitzerSetzen(QFileInfo(pfad).path(), int(geteuid())));
+        Dateispeicher eigener(dir->path());
+        QCOMPARE(eigener.lesen(app, sec, "onTop"), QString("Falsch"));
+        QVERIFY(eigener.schreiben(app, sec, "history0", "www.x.de"));
+        QCOMPARE(Dateispeicher(dir->path()).lesen(app, sec, "history0"), QString("www.x.de"));
     }
 
     // Between looking at the file and opening it, another process puts a FIFO
