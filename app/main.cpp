@@ -7,9 +7,10 @@
 #include "platform/portal/portalhotkey.h"
 #include "platform/posix/beendigungssignale.h"
 #include "platform/posix/eigenstaendigerstart.h"
-#include "platform/posix/qsettingsspeicher.h"
+#include "platform/posix/inidateiablage.h"
 #include "platform/posix/sperrdateien.h"
 #include "platform/posix/unixbefehlskanal.h"
+#include "platform/qsettings/qsettingsspeicher.h"
 #include "platform/qt/hotkeyverbund.h"
 #include "platform/qt/qtmeldungen.h"
 #include "platform/x11/schriftenvorladen.h"
@@ -95,11 +96,12 @@ int main(int argc, char* argv[]) {
     // program as a process of its own, hands it the instance lock and then
     // the command, and returns once it is carried out.
     const QStringList aufrufArgumente = argumente(argc, argv);
-    QSettingsSpeicher speicher;
+    IniDateiAblage dateien;
+    QSettingsSpeicher speicher(dateien);
     // Where the runtime directory is not private, the lock goes beside the
     // settings, in their private folder; so does the command socket where
     // its place in the lock's folder is taken.
-    LockDateiInstanzpruefung instanz(QFileInfo(speicher.dateiPfad(Ablage::anwendung)).path());
+    LockDateiInstanzpruefung instanz(QFileInfo(dateien.dateiPfad(Ablage::anwendung)).path());
     UnixBefehlskanal kanal([&instanz] { return instanz.privateVerzeichnisse(); });
     const auto instanzStarten = [&instanz, &aufrufArgumente] {
         const int sperre = instanz.sperrDeskriptor();

@@ -18,25 +18,6 @@
 namespace {
 const char* const instanzDatei = "tarvo-linkgenerator.lock";
 const char* const meldungsDatei = "tarvo-linkgenerator-meldung.lock";
-
-// Opens a folder of this user that nobody else may write to; -1 for anything
-// else (in a shared one, another user could hold the lock or plant a link),
-// with the reason in grund.
-int privatenOrdnerOeffnen(const QString& ordnerPfad, QString* grund) {
-    const int ordner =
-        ::open(QFile::encodeName(ordnerPfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ordner < 0) {
-        *grund = systemGrund(errno);
-        return -1;
-    }
-    struct stat info {};
-    if (::fstat(ordner, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0) {
-        *grund = QStringLiteral("is not this user's alone");
-        ::close(ordner);
-        return -1;
-    }
-    return ordner;
-}
 } // namespace
 
 LockDateiInstanzpruefung::LockDateiInstanzpruefung(const QString& ersatzVerzeichnis)
@@ -70,6 +51,8 @@ LockDateiInstanzpruefung::Ergebnis
 LockDateiInstanzpruefung::sperren(const QString& ordnerPfad, const char* dateiname, int& datei) {
     if (ordnerPfad.isEmpty())
         return Ergebnis::Unmoeglich;
+    // Only a folder of this user that nobody else may write to: in a shared
+    // one, another user could hold the lock or plant a link.
     QString grund;
     const int ordner = privatenOrdnerOeffnen(ordnerPfad, &grund);
     if (ordner < 0) {
