@@ -775,6 +775,7 @@ e2e_has_wm_state() {  # ATOM (e.g. _NET_WM_STATE_ABOVE)
 # pixels of the controls' designed twips at 96 DPI (15 twips a pixel), so that
 # a test says what it clicks and a moved control is mended here once.
 declare -gA E2E_PUNKT=(
+    [Command2]="60 8"       # "Aus Zwischenablage"
     [Command3]="140 8"      # shrink
     [Command4]="140 8"      # enlarge, at the same place
     [Command8]="168 8"      # the "X" of the small window without caption
