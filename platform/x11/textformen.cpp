@@ -12,7 +12,8 @@ constexpr uchar csi = 0x9b;
 
 // UTF-8 strictly: nothing for a byte sequence that is not UTF-8.
 std::optional<QString> alsUtf8(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8(bytes);
     if (utf8.hasError())
         return std::nullopt;

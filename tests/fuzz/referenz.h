@@ -186,7 +186,7 @@ inline bool hatZeilenumbruch(const QString& t) {
 inline Normiert normieren(const QString& link, bool emailerkennung, bool iLinkerkennung,
                           const QStringList& urlanfaenge) {
     // Such a text is no address under any rules.
-    if (hatZeilenumbruch(link))
+    if (referenz::hatZeilenumbruch(link))
         return {QString(), Weg::Abgelehnt};
     Normiert n{link, Weg::OhneErkennung};
     if (emailerkennung) {
@@ -303,7 +303,7 @@ struct Regeln {
 inline Markup code(const QString& eingabe, const QString& altText, const Regeln& r,
                    qsizetype grenze) {
     // Nor does it give markup of any kind, a smiley's neither.
-    if (hatZeilenumbruch(eingabe))
+    if (referenz::hatZeilenumbruch(eingabe))
         return {};
     if (r.smileysaktiviert &&
         (eingabe.startsWith(QLatin1Char(':')) || eingabe.startsWith(QLatin1Char(';'))))
