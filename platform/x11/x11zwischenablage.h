@@ -15,11 +15,12 @@
 // Reading: when another program owns the clipboard, its text is read on an
 // X connection of the program's own (x11ablageleser.h), in whatever form the
 // owner offers it, within the given time and given up at once when the owner
-// goes away. Qt asks only for UTF8_STRING, STRING and TEXT, so that the text
-// of an owner that offers only the MIME form (every Wayland program's text
-// through XWayland) or COMPOUND_TEXT would read as none; and Qt waits five
-// seconds per request for an owner that hangs or has gone, with the whole
-// program frozen. The program's own content it reads from Qt, in the process.
+// goes away. Qt takes as plain text only UTF8_STRING, STRING, TEXT and the
+// MIME forms, so that an owner offering COMPOUND_TEXT alone (older X
+// programs) would read as none; Qt waits five seconds per request for an
+// owner that hangs or has gone, and reads a text in pieces for as long as
+// pieces come, with the whole program frozen. The program's own content it
+// reads from Qt, in the process.
 class X11Zwischenablage : public QtZwischenablage {
 public:
     std::optional<Inhalt> textLesen(int wartezeitMs = 1000) override;
