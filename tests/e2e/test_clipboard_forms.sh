@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Clipboard owners that offer their text only in forms Qt does not read: the
-# MIME form text/plain;charset=utf-8 in which XWayland hands over the text
-# of Wayland programs (alone or beside HTML), COMPOUND_TEXT (Latin-1, another
-# ISO 8859 set, a UTF-8 segment), and a text sent in pieces. Alt+A, the
-# hotkey, the command line and the watcher take each, umlauts as umlauts. An
-# owner whose pieces never end holds the program up no longer than the
-# deadline of a read.
+# Clipboard owners that offer their text in one form only: the MIME form
+# text/plain;charset=utf-8 in which XWayland hands over the text of Wayland
+# programs (alone or beside HTML), text/plain, COMPOUND_TEXT as older X
+# programs write it (Latin-1, another ISO 8859 set, a UTF-8 segment), and a
+# text sent in pieces. Alt+A, the hotkey, the command line and the watcher
+# take each, umlauts as umlauts. An owner whose pieces never end holds the
+# program up no longer than the bound of a read.
 # shellcheck source-path=SCRIPTDIR source=harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
