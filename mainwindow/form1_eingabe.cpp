@@ -32,7 +32,9 @@ void Form1::eingabeAenderung() {
     QLineEdit* feld = eingabe_->lineEdit();
     const int caret = feld->cursorPosition();
     const QString text = feld->text();
-    const QString getrimmt = ohneRandLeerzeichen(text);
+    // Every kind of white space, not only spaces: a line copied from a
+    // terminal, an editor or a table cell brings its line break or tab along.
+    const QString getrimmt = ohneRandLeerraum(text);
     // Raises this handling once more for the trimmed text, right here.
     if (getrimmt != text)
         eingabe_->setEditText(getrimmt);
@@ -186,7 +188,7 @@ void Form1::eingabeFokussieren() {
 
 void Form1::ausZwischenablage() {
     const std::optional<Zwischenablage::Inhalt> inhalt = zwischenablage_.textLesen();
-    eingabeUebernehmen(inhalt ? inhalt->text : QString());
+    eingabeUebernehmen(inhalt ? ohneRandLeerraum(inhalt->text) : QString());
     if (v_.altTextloeschen)
         altText_->setEditText(QString());
     if (!normieren(eingabe_->currentText()).isEmpty())
@@ -219,7 +221,9 @@ bool Form1::ablegen(QEvent* event) {
         auto* fallen = static_cast<QDropEvent*>(event);
         if (!alsKopieAnnehmen(fallen))
             return true;
-        const QString text = fallen->mimeData()->text();
+        // Trimmed as typed text is: a drop from a terminal or a table brings
+        // its line break or tab along.
+        const QString text = ohneRandLeerraum(fallen->mimeData()->text());
         if (normieren(text).isEmpty()) {
             fallen->ignore();
             return true;

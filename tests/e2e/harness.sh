@@ -880,6 +880,7 @@ e2e_has_wm_state() {  # ATOM (e.g. _NET_WM_STATE_ABOVE)
 # pixels of the controls' designed twips at 96 DPI (15 twips a pixel), so that
 # a test says what it clicks and a moved control is mended here once.
 declare -gA E2E_PUNKT=(
+    [Command2]="60 8"       # "Aus Zwischenablage"
     [Command3]="140 8"      # shrink
     [Command4]="140 8"      # enlarge, at the same place
     [Command8]="168 8"      # the "X" of the small window without caption
@@ -997,6 +998,33 @@ e2e_clip_put() {  # TEXT [MIME-TYPE]
 e2e_clip_put_file() {  # FILE MIME-TYPE
     xclip -quiet -selection clipboard -t "$2" -i "$1" </dev/null >>"$E2E_TMP/xclip.log" 2>&1 &
     _E2E_EXTRA_PIDS+=($!)
+}
+
+# Takes the clipboard with werkzeuge/formbesitzer: each FORM (an atom name such
+# as text/plain;charset=utf-8 or COMPOUND_TEXT) offers its TEXT, and no other
+# form is offered. --stueckweise N sends the text in pieces of N bytes,
+# --endlos in pieces without end, --geht ends the owner on the first request
+# for the text. Returns once it owns the clipboard; its pid in E2E_OWNER_PID.
+e2e_clip_forms() {  # [--stueckweise N] [--endlos] [--geht] FORM TEXT [FORM TEXT...]
+    local optionen=() argumente=() datei
+    while [[ $1 == --* ]]; do
+        optionen+=("$1")
+        [ "$1" != --stueckweise ] || { optionen+=("$2"); shift; }
+        shift
+    done
+    while [ $# -ge 2 ]; do
+        _E2E_CLIP_SEQ=$((_E2E_CLIP_SEQ + 1))
+        datei="$E2E_TMP/clip.$_E2E_CLIP_SEQ"
+        printf '%s' "$2" >"$datei"
+        argumente+=("$1" "$datei")
+        shift 2
+    done
+    "$(_e2e_werkzeug formbesitzer E2E_FORMBESITZER)" "${optionen[@]}" "${argumente[@]}" \
+        </dev/null >"$datei.besitzer" 2>&1 &
+    E2E_OWNER_PID=$!
+    _E2E_EXTRA_PIDS+=("$E2E_OWNER_PID")
+    _e2e_poll "$E2E_TIMEOUT" grep -qs bereit "$datei.besitzer" ||
+        e2e_fail "formbesitzer did not take the clipboard within ${E2E_TIMEOUT}s"
 }
 
 # The clipboard's owner offers TARGET (e.g. image/png).

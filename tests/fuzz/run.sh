@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 
 sekunden=${1:-600}
 shift || true
-alle=(codeerzeugen smiley textlist linkstandards schluessel inidatei)
+alle=(codeerzeugen smiley textlist linkstandards schluessel inidatei textformen)
 if [ $# -gt 0 ]; then ziele=("$@"); else ziele=("${alle[@]}"); fi
 
 scripts/install-deps.sh

@@ -85,6 +85,18 @@ private slots:
                                 << "%URL" << htmlBildSyntax << true << "mailto:user@example.com";
         QTest::newRow("leer") << ""
                               << "x" << htmlLinkSyntax << htmlBildSyntax << true << "";
+        // No line break of the input reaches the markup, a smiley's neither;
+        // the link text keeps its own.
+        QTest::newRow("Zeilenumbruch in Adresse")
+            << "www.umbro\nchen.example"
+            << "" << htmlLinkSyntax << htmlBildSyntax << true << "";
+        QTest::newRow("Zeilenumbruch in Smiley")
+            << ":rolle\neye:"
+            << "" << htmlLinkSyntax << htmlBildSyntax << true << "";
+        QTest::newRow("Zeilenumbruch im Alt-Text")
+            << "www.a.b"
+            << "zwei\nZeilen" << htmlLinkSyntax << htmlBildSyntax << true
+            << htmlLink("http://www.a.b", "zwei\nZeilen");
     }
     void codeErzeugen() {
         QFETCH(QString, eingabe);

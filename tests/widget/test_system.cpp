@@ -205,7 +205,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("genommen");
         QTest::newRow("keine Adresse") << "kein link" << false;
-        QTest::newRow("Leerzeichen vorn") << " www.a.b" << false; // judged untrimmed
+        // Judged as the input box takes it: white space around of every kind
+        // is trimmed, a line break inside makes no address.
+        QTest::newRow("Leerzeichen vorn") << " www.a.b" << true;
+        QTest::newRow("Tabulator vorn, CR LF hinten") << "\twww.a.b\r\n" << true;
+        QTest::newRow("geschuetzte Leerzeichen") << "\u00a0www.a.b\u00a0" << true;
+        QTest::newRow("umbrochen") << "www.a\n.b" << false;
         QTest::newRow("lang, Adresse vorn") << "www.a.b" + QString(40000, 'x') << true;
         QTest::newRow("Adresse erst hinter 32767") << QString(32767, ' ') + "www.a.b" << false;
     }
