@@ -7,6 +7,7 @@
 # reaches it; median, minimum and maximum of the 50. Under root the sway part
 # runs as nobody (sway refuses root).
 #   bench/wayland.sh [kwin|sway]...     (default: both)
+#   BENCH_ROH=1 bench/wayland.sh        also every round, sorted, in µs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ -z "${BENCH_WAYLAND_GEBAUT:-}" ]; then
@@ -41,6 +42,7 @@ sort -n "$E2E_TMP/latenz.txt" | awk -v k="$E2E_KOMPOSITOR" '
     printf "%s: Wayland copy to markup: median %.2f ms, min %.2f ms, max %.2f ms (%d rounds)\n",
            k, m / 1000, w[1] / 1000, w[NR] / 1000, NR
   }'
+[ -z "${BENCH_ROH:-}" ] || sort -n "$E2E_TMP/latenz.txt" | tr '\n' ' ' && echo
 e2e_quit_app
 e2e_assert_eq "$(wc -l <"$E2E_TMP/latenz.txt")" 50 "rounds measured"
 e2e_pass
