@@ -269,11 +269,14 @@ protected:
                 return false;
             if (wl_display_prepare_read(anzeige_) != 0)
                 continue; // events queued meanwhile: those first
-            wl_display_flush(anzeige_);
-            pollfd warteAuf[2] = {{wl_display_get_fd(anzeige_), POLLIN, 0}, {fd, POLLIN, 0}};
+            // Requests the socket did not take yet go out as soon as it can.
+            const bool nochZuSenden = wl_display_flush(anzeige_) < 0 && errno == EAGAIN;
+            pollfd warteAuf[2] = {
+                {wl_display_get_fd(anzeige_), short(POLLIN | (nochZuSenden ? POLLOUT : 0)), 0},
+                {fd, POLLIN, 0}};
             const int n = ::poll(warteAuf, fd >= 0 ? 2 : 1,
                                  int(std::clamp<qint64>(frist.remainingTime(), 0, INT_MAX)));
-            if (n > 0 && warteAuf[0].revents)
+            if (n > 0 && (warteAuf[0].revents & (POLLIN | POLLERR | POLLHUP)))
                 wl_display_read_events(anzeige_);
             else
                 wl_display_cancel_read(anzeige_);
@@ -315,6 +318,8 @@ protected:
         if (std::exchange(ausgefallen_, true))
             return;
         melder_->setEnabled(false);
+        if (sendeMelder_)
+            sendeMelder_->setEnabled(false);
         qCWarning(tarvoLog).noquote()
             << "Wayland clipboard lost (" + grund + "): the clipboard through X11 from now on";
         QMetaObject::invokeMethod(
@@ -326,8 +331,19 @@ protected:
             Qt::QueuedConnection);
     }
 
+    // Sends the requests made; what the socket does not take now goes out
+    // as soon as it can.
     void flush() {
-        wl_display_flush(anzeige_);
+        if (wl_display_flush(anzeige_) < 0 && errno == EAGAIN) {
+            if (!sendeMelder_) {
+                sendeMelder_ =
+                    new QSocketNotifier(wl_display_get_fd(anzeige_), QSocketNotifier::Write, this);
+                connect(sendeMelder_, &QSocketNotifier::activated, this, [this] { flush(); });
+            }
+            sendeMelder_->setEnabled(!ausgefallen_);
+        } else if (sendeMelder_) {
+            sendeMelder_->setEnabled(false);
+        }
         fehlerPruefen();
     }
 
@@ -359,6 +375,7 @@ private:
     wl_registry* register_;
     wl_seat* sitz_;
     QSocketNotifier* melder_;
+    QSocketNotifier* sendeMelder_ = nullptr;
     bool ausgefallen_ = false;
     bool aenderungGemeldet_ = false;
 };
