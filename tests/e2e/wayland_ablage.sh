@@ -22,7 +22,8 @@ befehl() { timeout 20 "$(e2e_bin)" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1; }
 # A clipboard manager on the Wayland clipboard: every new text is taken back
 # at once as plain text (text/plain alone), as managers do; each text it
 # has taken is one line of verwalter.txt. Nothing read (the owner went before
-# it was asked) is nothing to keep.
+# it was asked) is nothing to keep. It runs in a process group of its own,
+# with the wl-copy each take leaves serving, and ends with all of them.
 verwalter_starten() {
     cat >"$E2E_TMP/verwalter.sh" <<EOS
 #!/bin/sh
@@ -36,9 +37,19 @@ exec wl-copy --type text/plain <"$E2E_TMP/verwalter.letzter"
 EOS
     chmod 700 "$E2E_TMP/verwalter.sh"
     : >"$E2E_TMP/verwalter.txt"
-    wl-paste --type text --watch "$E2E_TMP/verwalter.sh" </dev/null >"$E2E_TMP/verwalter.log" 2>&1 &
+    setsid wl-paste --type text --watch "$E2E_TMP/verwalter.sh" \
+        </dev/null >"$E2E_TMP/verwalter.log" 2>&1 &
     VERWALTER_PID=$!
     e2e_track_pid "$VERWALTER_PID"
+}
+verwalter_beenden() {
+    kill -TERM -- "-$VERWALTER_PID" 2>/dev/null || true
+    _e2e_reap "$VERWALTER_PID"
+}
+# The clipboard holds TEXT as the manager's copy (without the program's
+# marker): what the manager took back is in place.
+verwalter_hat() {  # TEXT
+    _e2e_wl_is "$1" && ! timeout 3 wl-paste --list-types | grep -qxF application/x-tarvo-linkgenerator
 }
 
 wayland_ablage_pruefen() {
@@ -60,13 +71,12 @@ wayland_ueberwachung_pruefen() {
     # A manager takes the copy and the markup back as plain text; it is
     # watching once it has taken what it found.
     verwalter_starten
-    e2e_wait_for grep -qxF "$(markup welt)" "$E2E_TMP/verwalter.txt"
+    e2e_wait_for verwalter_hat "$(markup welt)"
     e2e_wl_copy 'noch'
-    e2e_wait_for grep -qxF "$(markup noch)" "$E2E_TMP/verwalter.txt" ||
+    e2e_wait_for verwalter_hat "$(markup noch)" ||
         e2e_fail "the manager took: $(tr '\n' '|' <"$E2E_TMP/verwalter.txt")"
-    e2e_wait_wl "$(markup noch)"
     e2e_quit_app
-    _e2e_reap "$VERWALTER_PID"
+    verwalter_beenden
     e2e_assert_eq "$(grep -c 'href="<a' "$E2E_TMP/verwalter.txt" || true)" 0 \
         "nested markup the manager saw"
     e2e_assert_setting history0 noch
