@@ -220,6 +220,50 @@ struct Globale {
     uint32_t ext = 0;
 };
 
+// Serves the connection until fertig() holds, while fd (when given) is
+// watched too and beiDaten called whenever it can be read: the one loop that
+// waits for the compositor, or for a sender through it. False when the
+// deadline passed first or the connection broke.
+bool dienen(wl_display* anzeige, const QDeadlineTimer& frist, const std::function<bool()>& fertig,
+            int fd = -1, const std::function<void()>& beiDaten = {}) {
+    for (;;) {
+        if (wl_display_dispatch_pending(anzeige) < 0 || wl_display_get_error(anzeige))
+            return false;
+        if (fertig())
+            return true;
+        if (frist.hasExpired())
+            return false;
+        if (wl_display_prepare_read(anzeige) != 0)
+            continue; // events queued meanwhile: those first
+        // Requests the socket did not take yet go out as soon as it can.
+        const bool nochZuSenden = wl_display_flush(anzeige) < 0 && errno == EAGAIN;
+        pollfd warteAuf[2] = {
+            {wl_display_get_fd(anzeige), short(POLLIN | (nochZuSenden ? POLLOUT : 0)), 0},
+            {fd, POLLIN, 0}};
+        const int n = ::poll(warteAuf, fd >= 0 ? 2 : 1,
+                             int(std::clamp<qint64>(frist.remainingTime(), 0, INT_MAX)));
+        if (n > 0 && (warteAuf[0].revents & (POLLIN | POLLERR | POLLHUP)))
+            wl_display_read_events(anzeige);
+        else
+            wl_display_cancel_read(anzeige);
+        if (n > 0 && fd >= 0 && warteAuf[1].revents)
+            beiDaten();
+    }
+}
+
+// Waits until the compositor has answered everything asked before, and its
+// events up to then are handled.
+bool rundreiseAuf(wl_display* anzeige, const QDeadlineTimer& frist) {
+    bool beantwortet = false;
+    static const wl_callback_listener hoerer{
+        [](void* daten, wl_callback*, uint32_t) { *static_cast<bool*>(daten) = true; }};
+    wl_callback* rueckruf = wl_display_sync(anzeige);
+    wl_callback_add_listener(rueckruf, &hoerer, &beantwortet);
+    const bool ok = dienen(anzeige, frist, [&beantwortet] { return beantwortet; });
+    wl_callback_destroy(rueckruf);
+    return ok;
+}
+
 } // namespace
 
 // The connection to the compositor and the seat, served on the GUI thread;
@@ -255,49 +299,23 @@ protected:
     wl_display* anzeige() const { return anzeige_; }
     wl_seat* sitz() const { return sitz_; }
 
-    // Serves the connection until fertig() holds, while fd (when given) is
-    // watched too and beiDaten called whenever it can be read. False when
-    // the deadline passed first or the connection broke.
+    // dienen() on this connection; a broken one is the end of it.
     bool warten(const QDeadlineTimer& frist, const std::function<bool()>& fertig, int fd = -1,
                 const std::function<void()>& beiDaten = {}) {
-        while (!ausgefallen_) {
-            if (wl_display_dispatch_pending(anzeige_) < 0 || fehlerPruefen())
-                return false;
-            if (fertig())
-                return true;
-            if (frist.hasExpired())
-                return false;
-            if (wl_display_prepare_read(anzeige_) != 0)
-                continue; // events queued meanwhile: those first
-            // Requests the socket did not take yet go out as soon as it can.
-            const bool nochZuSenden = wl_display_flush(anzeige_) < 0 && errno == EAGAIN;
-            pollfd warteAuf[2] = {
-                {wl_display_get_fd(anzeige_), short(POLLIN | (nochZuSenden ? POLLOUT : 0)), 0},
-                {fd, POLLIN, 0}};
-            const int n = ::poll(warteAuf, fd >= 0 ? 2 : 1,
-                                 int(std::clamp<qint64>(frist.remainingTime(), 0, INT_MAX)));
-            if (n > 0 && (warteAuf[0].revents & (POLLIN | POLLERR | POLLHUP)))
-                wl_display_read_events(anzeige_);
-            else
-                wl_display_cancel_read(anzeige_);
-            if (n > 0 && fd >= 0 && warteAuf[1].revents)
-                beiDaten();
-        }
-        return false;
+        if (ausgefallen_)
+            return false;
+        const bool ok = dienen(anzeige_, frist, fertig, fd, beiDaten);
+        fehlerPruefen();
+        return ok && !ausgefallen_;
     }
 
-    // Waits until the compositor has answered everything asked before, and
-    // its events up to then are handled: then the selection known here is
-    // the current one.
+    // Then the selection known here is the current one.
     bool rundreise(const QDeadlineTimer& frist) {
-        bool beantwortet = false;
-        static const wl_callback_listener hoerer{
-            [](void* daten, wl_callback*, uint32_t) { *static_cast<bool*>(daten) = true; }};
-        wl_callback* rueckruf = wl_display_sync(anzeige_);
-        wl_callback_add_listener(rueckruf, &hoerer, &beantwortet);
-        const bool ok = warten(frist, [&beantwortet] { return beantwortet; });
-        wl_callback_destroy(rueckruf);
-        return ok;
+        if (ausgefallen_)
+            return false;
+        const bool ok = rundreiseAuf(anzeige_, frist);
+        fehlerPruefen();
+        return ok && !ausgefallen_;
     }
 
     void aenderungMelden() {
@@ -608,36 +626,15 @@ std::unique_ptr<WaylandAblage> WaylandAblage::verbinden() {
     Globale globale;
     wl_registry* reg = wl_display_get_registry(anzeige);
     wl_registry_add_listener(reg, &registerHoerer, &globale);
-    bool beantwortet = false;
-    static const wl_callback_listener fertig{
-        [](void* daten, wl_callback*, uint32_t) { *static_cast<bool*>(daten) = true; }};
-    wl_callback* rueckruf = wl_display_sync(anzeige);
-    wl_callback_add_listener(rueckruf, &fertig, &beantwortet);
-    const QDeadlineTimer frist(startFristMs);
-    while (!beantwortet && !frist.hasExpired()) {
-        if (wl_display_prepare_read(anzeige) != 0) {
-            if (wl_display_dispatch_pending(anzeige) < 0)
-                break;
-            continue;
-        }
-        wl_display_flush(anzeige);
-        pollfd warteAuf{wl_display_get_fd(anzeige), POLLIN, 0};
-        if (::poll(&warteAuf, 1, int(std::max<qint64>(0, frist.remainingTime()))) > 0)
-            wl_display_read_events(anzeige);
-        else
-            wl_display_cancel_read(anzeige);
-        if (wl_display_dispatch_pending(anzeige) < 0)
-            break;
-    }
-    wl_callback_destroy(rueckruf);
+    const bool beantwortet = rundreiseAuf(anzeige, QDeadlineTimer(startFristMs));
     wl_registry_set_user_data(reg, nullptr);
-    std::unique_ptr<WaylandAblage> ablage;
     if (beantwortet && globale.sitz && (globale.ext || globale.wlr)) {
         auto* sitz =
             static_cast<wl_seat*>(wl_registry_bind(reg, globale.sitz, &wl_seat_interface, 1));
         // The successor where a compositor has both.
-        ablage = globale.ext ? datenkontrolleStarten<Ext>(anzeige, reg, sitz, globale.ext)
-                             : datenkontrolleStarten<Wlr>(anzeige, reg, sitz, globale.wlr);
+        std::unique_ptr<WaylandAblage> ablage =
+            globale.ext ? datenkontrolleStarten<Ext>(anzeige, reg, sitz, globale.ext)
+                        : datenkontrolleStarten<Wlr>(anzeige, reg, sitz, globale.wlr);
         // Having failed, it has taken the connection down with it.
         if (!ablage)
             qCWarning(tarvoLog, "the compositor's data-control protocol did not answer: the "
