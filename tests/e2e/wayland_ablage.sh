@@ -9,7 +9,9 @@
 # window has the focus; here a Wayland window has it throughout, and the
 # program must see and answer every Wayland copy all the same: the watcher
 # converts it, --convert-clipboard and the portal's shortcut (KWin) take it,
-# and the markup is on the Wayland clipboard, where wl-paste reads it. The
+# and the markup is on the Wayland clipboard, where wl-paste reads it (and
+# X11 programs, once an X11 window is active; "Aus Zwischenablage" there
+# takes a Wayland copy too). The
 # program's own output is never taken again, by its offer or, when a
 # clipboard manager has taken it back as plain text, by its text. A sender
 # that never writes holds the program no longer than a read may take.
@@ -119,6 +121,12 @@ wayland_befehle_pruefen() {
     # X11 programs get it from the compositor once an X11 window is active.
     e2e_activate_app
     e2e_wait_clip "$(markup http://www.example.net)"
+    # "Aus Zwischenablage" takes a Wayland copy as well.
+    e2e_wl_copy 'www.example.de'
+    e2e_wait_wl 'www.example.de'
+    e2e_key alt+a
+    e2e_wait_wl "$(markup http://www.example.de)"
     e2e_quit_app
-    e2e_assert_setting history0 www.example.net
+    e2e_assert_setting history0 www.example.de
+    e2e_assert_setting history1 www.example.net
 }
