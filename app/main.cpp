@@ -13,6 +13,7 @@
 #include "platform/qsettings/qsettingsspeicher.h"
 #include "platform/qt/hotkeyverbund.h"
 #include "platform/qt/qtmeldungen.h"
+#include "platform/wayland/waylandzwischenablage.h"
 #include "platform/x11/schriftenvorladen.h"
 #include "platform/x11/x11fensterverwaltung.h"
 #include "platform/x11/x11hotkey.h"
@@ -31,6 +32,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -146,7 +148,15 @@ int main(int argc, char* argv[]) {
     X11Hotkey x11Hotkey;
     PortalHotkey portalHotkey;
     HotkeyVerbund hotkey(x11Hotkey, portalHotkey);
-    X11Zwischenablage zwischenablage;
+    // On a Wayland desktop the clipboard through the compositor where it
+    // offers that, so that Wayland programs' copies are seen whatever window
+    // has the focus; else (X11, GNOME) through X11 alone.
+    X11Zwischenablage x11Zwischenablage;
+    const std::unique_ptr<WaylandZwischenablage> waylandZwischenablage =
+        WaylandZwischenablage::verbinden(x11Zwischenablage);
+    Zwischenablage& zwischenablage = waylandZwischenablage
+                                         ? static_cast<Zwischenablage&>(*waylandZwischenablage)
+                                         : x11Zwischenablage;
     Dienste dienste{speicher, meldungen, fensterverwaltung, hotkey, instanz, zwischenablage};
     GlobaleVariablen variablen = standardVariablen();
     Form1 fenster(variablen, dienste);

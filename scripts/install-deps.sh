@@ -12,6 +12,8 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool xclip x11-utils x11-xkb-utils x11-xserver-utils xkb-data trayer imagemagick strace
   dbus-daemon dbus-bin
+  libwayland-dev wayland-protocols
+  kwin-wayland xwayland qtwayland5 xdg-desktop-portal xdg-desktop-portal-kde sway wl-clipboard
   clang-14 libclang-rt-14-dev llvm-14
   lintian appstream appstream-compose desktop-file-utils
 )

@@ -53,6 +53,7 @@ _E2E_APP_RUNS=0
 _E2E_APP_RC=
 _E2E_APP_FREMD=
 _E2E_EXTRA_PIDS=()
+_E2E_SERVER_PIDS=()
 _E2E_CLIP_SEQ=0
 _E2E_ASSERTS=0
 _E2E_PASSED=
@@ -112,6 +113,14 @@ e2e_fail() {
         _e2e_diagnose
     fi
     exit 1
+}
+
+# Ends the test as skipped (CTest's SKIP_RETURN_CODE): only for what the
+# machine cannot do at all, never for a missing package.
+e2e_skip() {
+    _E2E_REPORTED=1
+    printf 'SKIP %s: %s\n' "$E2E_NAME" "$*"
+    exit 77
 }
 
 # Ends the test as passed. A test that checked nothing has not passed.
@@ -327,6 +336,9 @@ _e2e_reap() {  # PID [SECONDS]
 
 # Lets a test hand a background process of its own to the cleanup.
 e2e_track_pid() { _E2E_EXTRA_PIDS+=("$1"); }
+# A server the other processes talk to (a bus, a compositor): ended after
+# them, the last one first.
+e2e_track_server_pid() { _E2E_SERVER_PIDS+=("$1"); }
 
 _e2e_cleanup() {
     local pid
@@ -339,6 +351,11 @@ _e2e_cleanup() {
         _e2e_reap "$pid"
     done
     _E2E_EXTRA_PIDS=()
+    local i
+    for ((i = ${#_E2E_SERVER_PIDS[@]} - 1; i >= 0; i--)); do
+        _e2e_reap "${_E2E_SERVER_PIDS[$i]}"
+    done
+    _E2E_SERVER_PIDS=()
     if [ -n "$_E2E_WM_PID" ]; then
         _e2e_reap "$_E2E_WM_PID"
         _E2E_WM_PID=
@@ -430,9 +447,10 @@ _e2e_sweep_tmp() {
     done
 }
 
-e2e_start_x() {
-    [ -z "$_E2E_XVFB_PID" ] || e2e_fail "e2e_start_x called twice"
-    _e2e_need Xvfb openbox xdotool xclip xprop xmodmap
+# The test's own temporary directory and XDG directories, and an environment
+# that nothing of the developer's session leaks into.
+e2e_umgebung() {
+    [ -z "$E2E_TMP" ] || return 0
     _e2e_sweep_tmp
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-e2e.$_E2E_MAIN_PID.XXXXXXXX")
     chmod 700 "$E2E_TMP"
@@ -441,7 +459,7 @@ e2e_start_x() {
     # Nothing of the developer's session may leak in: no session manager or
     # D-Bus session (a tray icon would land in the real panel), no desktop
     # that makes Qt load another platform theme, no input method, no scaling.
-    unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY \
+    unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY XAUTHORITY \
         XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION \
         KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
         QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_IM_MODULE XMODIFIERS GTK_IM_MODULE \
@@ -453,6 +471,12 @@ e2e_start_x() {
     export XDG_DATA_HOME="$E2E_TMP/data"
     export XDG_STATE_HOME="$E2E_TMP/state"
     E2E_SETTINGS_FILE="$XDG_CONFIG_HOME/$E2E_SETTINGS_APP/$E2E_SETTINGS_APP.conf"
+}
+
+e2e_start_x() {
+    [ -z "$_E2E_XVFB_PID" ] || e2e_fail "e2e_start_x called twice"
+    _e2e_need Xvfb openbox xdotool xclip xprop xmodmap
+    e2e_umgebung
 
     # -displayfd: the server picks a free display itself and reports it, so
     # parallel tests cannot race for a number. Every process writes to a log
@@ -559,7 +583,8 @@ e2e_activate() {
 # e2e_launch [ARGS...]: starts the program without waiting for its window
 # (a message box may come first).
 e2e_launch() {
-    [ -n "$_E2E_XVFB_PID" ] || e2e_fail "e2e_launch needs e2e_start_x first"
+    [ -n "${DISPLAY:-}" ] && [ -n "$E2E_TMP" ] ||
+        e2e_fail "e2e_launch needs e2e_start_x (or a compositor of kompositor.sh) first"
     if [ -n "$_E2E_APP_PID" ] && _e2e_alive "$_E2E_APP_PID"; then
         e2e_fail "the program is already running (pid $_E2E_APP_PID)"
     fi
