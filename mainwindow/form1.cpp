@@ -170,7 +170,7 @@ void Form1::steuerelementeAnlegen() {
 
     connect(&trayicon_, &Trayicon::linksklick, this, &Form1::wiederherstellen);
     connect(&trayicon_, &Trayicon::rechtsklick, this, [this](QPoint wo) {
-        activateWindow();
+        aktivieren();
         menu_->popup(wo);
     });
 }

@@ -67,6 +67,11 @@ public:
     void readyindSetzen(const QString& text);
 
     void eingabeFokussieren();
+    // The window active and the input box focused, so that typing goes there
+    // at once: after every box and dialog, after the tray icon's menu, and
+    // when the window is brought back. Asked for by the program itself, as
+    // the window manager may give the focus to nobody.
+    void aktivieren();
 
     QString aktuellerCode() const { return aktuellerCode_; }
     QMenu* menu() const { return menu_; }

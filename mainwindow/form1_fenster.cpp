@@ -130,8 +130,10 @@ bool Form1::mauszeigerEreignis(QEvent* event) {
 
 void Form1::hilfeZeigen() {
     meldungen_.hinweis(this, hilfeTitel(), hilfeText(), Meldungen::Symbol::Frage);
+    aktivieren();
 }
 
 void Form1::infoZeigen() {
     meldungen_.hinweis(this, infoTitel(), infoText(), Meldungen::Symbol::Information);
+    aktivieren();
 }

@@ -50,8 +50,7 @@ void Form1::wiederherstellen() {
         fensterverwaltung_.obenHalten(this, false);
     }
     raise();
-    activateWindow();
-    eingabe_->setFocus();
+    aktivieren();
 }
 
 void Form1::minimierungPruefen() {

@@ -802,6 +802,7 @@ e2e_options_closed() {
 # Points of the options dialog's client area.
 declare -gA E2E_OPTIONEN_PUNKT=(
     [Option1_1]="30 48" # "Im Systemtray anzeigen"
+    [Label8]="196 16"   # the "?" of "Anzeigeoptionen", its help box
     [Combo1]="108 138"  # "Titelleiste und Fensterrahmen anzeigen", closed
     [Text1]="108 201"   # the image endings
     [Text4]="168 337"   # the smiley ending

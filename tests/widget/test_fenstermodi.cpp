@@ -166,6 +166,34 @@ private slots:
         QCOMPARE(zeilen[13], QString("seine Ideen und Vorschläge,"));
     }
 
+    // After the help and About boxes the window is active again and the
+    // input box has the focus, also when the box left the focus elsewhere
+    // and the button that opened it had taken it.
+    void fokusNachKasten_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Command6") << "Command6";
+        QTest::newRow("hilfemnu") << "hilfemnu";
+        QTest::newRow("infomnu") << "infomnu";
+    }
+    void fokusNachKasten() {
+        QFETCH(QString, weg);
+        Fenster w;
+        QWidget anderes;
+        w.meldungen.antworten = {Meldungen::Antwort::Ok};
+        w.meldungen.waehrendDerBox = [&] {
+            anderes.show();
+            anderes.activateWindow();
+            QTRY_VERIFY(anderes.isActiveWindow());
+        };
+        if (weg == "Command6")
+            QTest::mouseClick(w.knopf("Command6"), Qt::LeftButton);
+        else
+            w.aktion(weg)->trigger();
+        QCOMPARE(w.meldungen.gezeigt.size(), 1);
+        QTRY_VERIFY(w.f.isActiveWindow());
+        QVERIFY(w.eingabe()->hasFocus());
+    }
+
     void hilfeUndInfoKaesten() {
         Fenster w;
         w.meldungen.antworten = {Meldungen::Antwort::Ok, Meldungen::Antwort::Ok,
