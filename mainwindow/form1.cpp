@@ -6,6 +6,7 @@
 #include "mainwindow/listenfeld.h"
 #include "platform/dienste.h"
 #include "platform/einstellungsspeicher.h"
+#include "platform/fensterverwaltung.h"
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
 #include "system/programmsymbol.h"
@@ -173,6 +174,8 @@ void Form1::steuerelementeAnlegen() {
         aktivieren();
         menu_->popup(wo);
     });
+
+    fensterverwaltung_.bildschirmeBeobachten([this] { bildschirmeGeaendert(); });
 }
 
 void Form1::geometrieAnwenden() {

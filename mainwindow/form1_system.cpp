@@ -44,6 +44,7 @@ void Form1::wiederherstellen() {
     // Raising and activating alone leave a minimised window unmapped.
     fensterverwaltung_.minimierungAufheben(this);
     show();
+    bildschirmPruefen();
     if (!v_.onTop) {
         // To the very front without staying there.
         fensterverwaltung_.obenHalten(this, true);
