@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A window that is not wholly on the screen comes back onto it by the least
-# move, frame included: when the screen shrinks while the program runs, on
-# --show, and at start-up. A window wholly on the screen stays exactly where
-# it was put.
+# A window that is not wholly on a screen comes back onto one by the least
+# move, frame included: when the screen shrinks or a monitor goes away while
+# the program runs, on --show, and at start-up. A window wholly on a screen
+# stays exactly where it was put.
 # shellcheck source-path=SCRIPTDIR source=harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -56,4 +56,18 @@ e2e_wait_for corner_is "$unten_rechts"
 e2e_assert_eq "$(e2e_outer_corner)" "$unten_rechts" "corner of a start partly off the screen"
 e2e_stop_app
 e2e_assert_setting altx 785
+
+# Two monitors side by side: wholly on the right one, the window stays where
+# it was stored; when that monitor goes away, it comes onto the left one.
+# (The output is off since the screen shrank, so these two are all.)
+xrandr --setmonitor links 400/100x600/150+0+0 none
+xrandr --setmonitor rechts 400/100x600/150+400+0 none
+e2e_assert_eq "$(xrandr --listmonitors | sed -n 1p)" "Monitors: 2" "monitors"
+e2e_preset altx=500 alty=100
+e2e_start_app
+e2e_wait_for corner_is "500 100"
+e2e_assert_eq "$(e2e_outer_corner)" "500 100" "stored position on the right monitor"
+xrandr --delmonitor rechts
+e2e_wait_for corner_is "$((400 - w)) 100"
+e2e_assert_eq "$(e2e_outer_corner)" "$((400 - w)) 100" "corner after the right monitor went away"
 e2e_pass
