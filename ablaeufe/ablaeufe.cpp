@@ -179,7 +179,9 @@ bool Ablaeufe::formLoad() {
 
     v_.vordergrundErlaubt = true;
     f_.show();
-    f_.eingabeFokussieren();
+    // A box before (the crash question, a settings file that cannot be
+    // written) may have left the focus with nobody.
+    f_.aktivieren();
     f_.anzeigeModusAnwenden();
     f_.vordergrund();
     f_.hotkeyAnwenden();

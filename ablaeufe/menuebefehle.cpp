@@ -21,9 +21,12 @@ Menuebefehle::Menuebefehle(Form1& fenster, GlobaleVariablen& variablen, Dienste&
 
 void Menuebefehle::optionenBefehl() {
     optionenOffen_ = true;
-    while (optionenEinmal() && v_.optionenNeuOeffnen) {
+    bool weiter = true;
+    while ((weiter = optionenEinmal()) && v_.optionenNeuOeffnen) {
     }
     optionenOffen_ = false;
+    if (weiter)
+        f_.aktivieren();
 }
 
 // One round of the options command; false when the program is ending.
@@ -106,6 +109,7 @@ void Menuebefehle::editorBefehl() {
     f_.anzeigeModusAnwenden();
     if (v_.allowWatchClipboard && v_.watchClipboard)
         f_.ueberwachungStarten();
+    f_.aktivieren();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "mainwindow/listenfeld.h"
 #include "platform/dienste.h"
 #include "platform/einstellungsspeicher.h"
+#include "platform/fensterverwaltung.h"
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
 #include "system/programmsymbol.h"
@@ -170,9 +171,11 @@ void Form1::steuerelementeAnlegen() {
 
     connect(&trayicon_, &Trayicon::linksklick, this, &Form1::wiederherstellen);
     connect(&trayicon_, &Trayicon::rechtsklick, this, [this](QPoint wo) {
-        activateWindow();
+        aktivieren();
         menu_->popup(wo);
     });
+
+    fensterverwaltung_.bildschirmeBeobachten([this] { bildschirmeGeaendert(); });
 }
 
 void Form1::geometrieAnwenden() {

@@ -67,6 +67,11 @@ public:
     void readyindSetzen(const QString& text);
 
     void eingabeFokussieren();
+    // The window active and the input box focused, so that typing goes there
+    // at once: after every box and dialog, after the tray icon's menu, and
+    // when the window is brought back. Asked for by the program itself, as
+    // the window manager may give the focus to nobody.
+    void aktivieren();
 
     QString aktuellerCode() const { return aktuellerCode_; }
     QMenu* menu() const { return menu_; }
@@ -84,8 +89,10 @@ public:
     // The always-on-top rule: topmost while onTop and vordergrundErlaubt hold;
     // not topmost while a dialog is open.
     void vordergrund();
-    // Places the outer top-left corner at the stored position, or where a
-    // first start puts it when the window would not be seen there.
+    // Places the outer top-left corner at the stored position; a window that
+    // would not lie wholly on a screen there is brought onto one (see
+    // bildschirmPruefen), once now and once more when the window manager has
+    // drawn its frame.
     void startPlatzieren(int x, int y);
     // The outer top-left corner on the screen, in pixels.
     QPoint position() const;
@@ -159,6 +166,14 @@ private:
     void layoutAnwenden(bool klein);
     // A minimised window that nothing could bring back is restored at once.
     void minimierungPruefen();
+    // A window that does not lie wholly on one screen, frame included, is
+    // moved the least distance onto the screen it covers most (aufBildschirm):
+    // at start-up, when screens change, and when it is brought back. Where it
+    // lies wholly on a screen it stays exactly.
+    void bildschirmPruefen();
+    // Screens came, went or changed their size: checked once, when Qt has
+    // settled them all.
+    void bildschirmeGeaendert();
     // Names for screen readers, set once the window has been painted: the
     // first name set starts Qt's accessibility support, which start-up need
     // not wait for.
@@ -174,6 +189,7 @@ private:
     Trayicon trayicon_;
 
     bool gemalt_ = false;
+    bool bildschirmPruefungGeplant_ = false;
     QLabel* mauszeigerlabel_ = nullptr;
     QPushButton* command2_ = nullptr;
     QToolButton* command3_ = nullptr;

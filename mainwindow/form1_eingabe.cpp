@@ -186,6 +186,11 @@ void Form1::eingabeFokussieren() {
     eingabe_->setFocus();
 }
 
+void Form1::aktivieren() {
+    activateWindow();
+    eingabe_->setFocus();
+}
+
 void Form1::ausZwischenablage() {
     const std::optional<Zwischenablage::Inhalt> inhalt = zwischenablage_.textLesen();
     eingabeUebernehmen(inhalt ? ohneRandLeerraum(inhalt->text) : QString());

@@ -44,14 +44,14 @@ void Form1::wiederherstellen() {
     // Raising and activating alone leave a minimised window unmapped.
     fensterverwaltung_.minimierungAufheben(this);
     show();
+    bildschirmPruefen();
     if (!v_.onTop) {
         // To the very front without staying there.
         fensterverwaltung_.obenHalten(this, true);
         fensterverwaltung_.obenHalten(this, false);
     }
     raise();
-    activateWindow();
-    eingabe_->setFocus();
+    aktivieren();
 }
 
 void Form1::minimierungPruefen() {

@@ -10,7 +10,8 @@ packages=(
   libxkbcommon-dev libgl-dev libvulkan-dev
   libxcb1-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
-  xvfb openbox xdotool xclip x11-utils x11-xkb-utils x11-xserver-utils xkb-data trayer imagemagick strace
+  xvfb openbox xdotool xclip x11-utils x11-xkb-utils x11-xserver-utils xkb-data trayer
+  imagemagick strace
   dbus-daemon dbus-bin
   libwayland-dev wayland-protocols
   kwin-wayland xwayland qtwayland5 xdg-desktop-portal xdg-desktop-portal-kde sway wl-clipboard

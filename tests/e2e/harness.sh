@@ -19,6 +19,8 @@
 #   E2E_ARTIFACT_DIR  where a failing test leaves a screenshot, logs and the
 #                     settings file (default: nowhere)
 #   E2E_VERBOSE=1     log every step to stderr
+#   E2E_SCREEN        size of the screen, WIDTHxHEIGHT (default 1280x1024);
+#                     xrandr --fb changes it while the test runs
 
 set -Eeuo pipefail
 
@@ -482,7 +484,7 @@ e2e_start_x() {
     # parallel tests cannot race for a number. Every process writes to a log
     # file: one left holding the test's stdout would keep CTest waiting.
     : >"$E2E_TMP/displayfd"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$E2E_TMP/displayfd" </dev/null >"$E2E_TMP/xvfb.log" 2>&1 &
     _E2E_XVFB_PID=$!
     _e2e_poll "$E2E_TIMEOUT" _e2e_display_ready ||
@@ -933,6 +935,7 @@ e2e_options_closed() {
 # Points of the options dialog's client area.
 declare -gA E2E_OPTIONEN_PUNKT=(
     [Option1_1]="30 48" # "Im Systemtray anzeigen"
+    [Label8]="196 16"   # the "?" of "Anzeigeoptionen", its help box
     [Combo1]="108 138"  # "Titelleiste und Fensterrahmen anzeigen", closed
     [Text1]="108 201"   # the image endings
     [Text4]="168 337"   # the smiley ending
