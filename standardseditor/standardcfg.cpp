@@ -7,6 +7,7 @@
 #include "settings/globalevariablen.h"
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
+#include "settings/vorlagen.h"
 #include "system/programmsymbol.h"
 #include "system/schriften.h"
 #include "system/systemmetrics.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 
@@ -81,6 +83,10 @@ void Standardcfg::steuerelementeAnlegen() {
         linktxt_[i]->setAccessibleName(QStringLiteral("Syntax für normale Links %1").arg(i + 1));
         bildtxt_[i]->setAccessibleName(QStringLiteral("Syntax für Bilder %1").arg(i + 1));
         connect(nametxt_[i], &QLineEdit::textChanged, this, [this, i] { nameAenderung(i); });
+        // The box's own menu, with the ready-made standards added.
+        nametxt_[i]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(nametxt_[i], &QWidget::customContextMenuRequested, this,
+                [this, i](const QPoint& wo) { namensMenueZeigen(i, wo); });
     }
 
     label4_ = new QLabel(this);
@@ -153,6 +159,26 @@ void Standardcfg::fuellen(const GlobaleVariablen& variablen) {
                      rand.height());
 }
 
+void Standardcfg::namensMenueZeigen(int i, const QPoint& wo) {
+    QMenu* menue = nametxt_[i]->createStandardContextMenu();
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addSeparator();
+    QMenu* vorlagenMenue = menue->addMenu(QStringLiteral("Vorlage einsetzen"));
+    vorlagenMenue->setObjectName(QStringLiteral("vorlagenMenue"));
+    for (const LinkStandard& vorlage : vorlagen()) {
+        connect(vorlagenMenue->addAction(vorlage.name), &QAction::triggered, this,
+                [this, i, vorlage] { vorlageEinsetzen(i, vorlage); });
+    }
+    menue->popup(nametxt_[i]->mapToGlobal(wo));
+}
+
+void Standardcfg::vorlageEinsetzen(int i, const LinkStandard& vorlage) {
+    // The name first: it shows the row's syntax boxes.
+    nametxt_[i]->setText(vorlage.name);
+    linktxt_[i]->setText(vorlage.linkSyntax);
+    bildtxt_[i]->setText(vorlage.bildSyntax);
+}
+
 void Standardcfg::nameAenderung(int i) {
     const bool sichtbar = !ohneRandLeerzeichen(nametxt_[i]->text()).isEmpty();
     linktxt_[i]->setVisible(sichtbar);
@@ -208,6 +234,9 @@ void Standardcfg::hilfeZeigen() {
             QStringLiteral("Einige Variablen sind verfügbar (siehe Hauptfenster)."),
             QStringLiteral("Semikolons werden aus technischen Gründen zu \"§,\" umgewandelt, die "
                            "Zeichenkette \"§,\" kann also nicht verwendet werden."),
+            QStringLiteral("Fertige Vorlagen für gängige Formate (z.B. Markdown oder MediaWiki) "
+                           "lassen sich per Rechtsklick (oder Menütaste) auf einen "
+                           "Linkstandard-Namen unter \"Vorlage einsetzen\" übernehmen."),
         }),
         Meldungen::Symbol::Information);
 }
