@@ -13,6 +13,7 @@
 #include "system/systemmetrics.h"
 #include "widgets/steuerelemente.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,17 +64,11 @@ void Standardcfg::steuerelementeAnlegen() {
     spalte("Label3", QStringLiteral("Syntax für normale Links"), 2280, 2775);
     spalte("Label5", QStringLiteral("Syntax für Bilder"), 5160, 2775);
 
-    // Row 0 holds the first standard, by default the built-in HTML one; its
-    // grey boxes set it apart.
-    QPalette grau = palette();
-    grau.setColor(QPalette::Base, palette().color(QPalette::Inactive, QPalette::Window));
     for (int i = 0; i < zeilen; ++i) {
         auto feld = [&](const char* name, int links, int breite) {
             auto* t = new QLineEdit(frame1);
             t->setObjectName(QLatin1String(name) + QString::number(i));
             imRahmen(t, links, zeileOben + i * zeilenAbstand, breite, 285);
-            if (i == 0)
-                t->setPalette(grau);
             return t;
         };
         nametxt_[i] = feld("nametxt", 240, 1935);
@@ -97,6 +92,7 @@ void Standardcfg::steuerelementeAnlegen() {
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setToolTip(QStringLiteral("Hilfe"));
+    label1_->setAccessibleName(QStringLiteral("Hilfe zu benutzerdefinierten Linkstandards"));
     // Over the frame's top line, so it needs a background of its own.
     label1_->setAutoFillBackground(true);
     label1_->setGeometry(twipsRechteck(this, 7800, 30, 195, 240));
@@ -119,6 +115,28 @@ void Standardcfg::steuerelementeAnlegen() {
     });
     connect(command3_, &QPushButton::clicked, this, &QDialog::reject);
     connect(command4_, &QPushButton::clicked, this, &Standardcfg::uebernehmen);
+    // The help last, after the buttons, as the "?" of the options dialog.
+    setTabOrder(command4_, label1_);
+    ersteZeileFaerben();
+}
+
+void Standardcfg::ersteZeileFaerben() {
+    // Row 0 holds the first standard, by default the built-in HTML one; its
+    // grey boxes set it apart. The grey comes from the palette, so that the
+    // text reads on it on a dark one too.
+    const QColor grau = palette().color(QPalette::Inactive, QPalette::Window);
+    for (QLineEdit* t : {nametxt_[0], linktxt_[0], bildtxt_[0]}) {
+        QPalette farben = t->palette();
+        farben.setColor(QPalette::Base, grau);
+        t->setPalette(farben);
+    }
+}
+
+void Standardcfg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The boxes' own palette holds the old grey: follow the new one.
+    if (event->type() == QEvent::PaletteChange)
+        ersteZeileFaerben();
 }
 
 void Standardcfg::fuellen(const GlobaleVariablen& variablen) {

@@ -39,12 +39,16 @@ public:
 
     void hilfeZeigen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // The rows, the help label and the buttons at their designed places.
     void steuerelementeAnlegen();
     // The placeholder list and the loaded standards, and the dialog's size.
     void fuellen(const GlobaleVariablen& variablen);
     void nameAenderung(int i);
+    void ersteZeileFaerben();
     // The name box's context menu at wo (in its coordinates): its own entries
     // and "Vorlage einsetzen" with the ready-made standards.
     void namensMenueZeigen(int i, const QPoint& wo);

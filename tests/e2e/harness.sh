@@ -471,6 +471,36 @@ e2e_kill_x() {
     e2e_log "X server gone"
 }
 
+# A private D-Bus session bus for the test's processes; its address in
+# DBUS_SESSION_BUS_ADDRESS. Call it after e2e_start_x, which clears the
+# developer's.
+e2e_start_session_bus() {
+    _e2e_need dbus-daemon
+    : >"$E2E_TMP/bus"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
+        </dev/null >"$E2E_TMP/dbus.log" 2>&1 &
+    e2e_track_pid $!
+    e2e_wait_for test -s "$E2E_TMP/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The accessibility bus, as a desktop starts it for screen readers: its
+# launcher on the private session bus (started here if need be) announces it
+# on the X server's root window, where AT-SPI clients find it. Qt's bridge to
+# it is switched on for the program.
+e2e_start_a11y() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] ||
+        e2e_fail "$launcher is missing (scripts/install-deps.sh installs at-spi2-core)"
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || e2e_start_session_bus
+    "$launcher" --launch-immediately </dev/null >"$E2E_TMP/atspi.log" 2>&1 &
+    e2e_track_pid $!
+    e2e_wait_for _e2e_a11y_ready
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+_e2e_a11y_ready() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
+
 # ---------------------------------------------------------------------------
 # The program
 

@@ -11,18 +11,12 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-_e2e_need dbus-daemon dbus-send
+_e2e_need dbus-send
 markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 portal_log="$E2E_TMP/portal.log"
 kuerzel=link-aus-zwischenablage
 
-: >"$E2E_TMP/bus"
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
-    </dev/null >"$E2E_TMP/dbus.log" 2>&1 &
-e2e_track_pid $!
-e2e_wait_for test -s "$E2E_TMP/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
-export DBUS_SESSION_BUS_ADDRESS
+e2e_start_session_bus
 "$E2E_FALSCHESPORTAL" >"$portal_log" 2>&1 &
 portal=$!
 e2e_track_pid "$portal"
