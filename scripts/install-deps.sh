@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool xclip x11-utils x11-xkb-utils xkb-data trayer imagemagick strace
   dbus-daemon dbus-bin
-  at-spi2-core gir1.2-atspi-2.0 python3-gi
+  at-spi2-core gir1.2-atspi-2.0 python3-gi qt6ct
   clang-14 libclang-rt-14-dev llvm-14
   lintian appstream appstream-compose desktop-file-utils
 )

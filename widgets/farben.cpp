@@ -30,20 +30,20 @@ double kontrast(const QColor& eins, const QColor& zwei) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor lesbareFarbe(const QColor& farbe, const QColor& grund) {
+QColor lesbareFarbe(const QColor& farbe, const QColor& grund, double ziel) {
     const QColor rgb = farbe.toRgb();
     if (kontrast(rgb, grund) >= mindestKontrast)
         return rgb;
     // Towards whichever end stands out more from the ground; one of them
-    // always reaches the minimum. Mixing with it keeps the hue. The contrast
-    // need not grow at every step (a dark blue on a lighter grey first passes
-    // the grey's own luminance), so the steps are tried in order.
+    // always reaches the minimum (not always a higher aim: then that end). Mixing with it keeps the
+    // hue. The contrast need not grow at every step (a dark blue on a lighter grey first passes the
+    // grey's own luminance), so the steps are tried in order.
     const QColor weiss(255, 255, 255), schwarz(0, 0, 0);
     const QColor ende = kontrast(weiss, grund) >= kontrast(schwarz, grund) ? weiss : schwarz;
     constexpr int schritte = 256;
     for (int i = 1; i < schritte; ++i) {
         const QColor versuch = gemischt(rgb, ende, double(i) / schritte);
-        if (kontrast(versuch, grund) >= mindestKontrast)
+        if (kontrast(versuch, grund) >= ziel)
             return versuch;
     }
     return ende;

@@ -4,8 +4,10 @@
 #include <QColor>
 
 // The contrast of text to its background that the Web Content Accessibility
-// Guidelines ask for normal text (WCAG 2, level AA).
+// Guidelines ask for normal text (WCAG 2, level AA), and their enhanced level
+// (AAA).
 inline constexpr double mindestKontrast = 4.5;
+inline constexpr double erhoehterKontrast = 7.0;
 
 // The relative luminance of a colour after WCAG 2: 0 for black, 1 for white.
 double relativeLeuchtdichte(const QColor& farbe);
@@ -15,6 +17,6 @@ double relativeLeuchtdichte(const QColor& farbe);
 double kontrast(const QColor& eins, const QColor& zwei);
 
 // farbe itself where it reads on grund (mindestKontrast at least). Otherwise
-// the least changed shade of the same hue that does: mixed towards white on a
-// dark ground, towards black on a light one.
-QColor lesbareFarbe(const QColor& farbe, const QColor& grund);
+// the least changed shade of the same hue that reaches ziel: mixed towards
+// white on a dark ground, towards black on a light one.
+QColor lesbareFarbe(const QColor& farbe, const QColor& grund, double ziel = mindestKontrast);

@@ -89,7 +89,10 @@ Klicklabel::Klicklabel(const QString& text, QWidget* parent) : QLabel(text, pare
 }
 
 void Klicklabel::farbeAnpassen() {
-    const QColor farbe = lesbareFarbe(klickblau, palette().color(QPalette::Window));
+    // A single small "?" is drawn thin, its edges smoothed into the ground:
+    // where the blue must change, it changes enough to read so too.
+    const QColor farbe =
+        lesbareFarbe(klickblau, palette().color(QPalette::Window), erhoehterKontrast);
     // Only a real change: setting the palette raises this event again.
     if (palette().isBrushSet(QPalette::Active, QPalette::WindowText) &&
         palette().color(QPalette::WindowText) == farbe)

@@ -501,6 +501,18 @@ e2e_start_a11y() {
 }
 _e2e_a11y_ready() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
 
+# A dark desktop for the programs started from now on: Qt's Fusion style
+# with the "darker" colour scheme, through the qt6ct platform theme as a
+# desktop without its own Qt integration sets it.
+e2e_dark_palette() {
+    local schema=/usr/share/qt6ct/colors/darker.conf
+    [ -f "$schema" ] || e2e_fail "qt6ct is missing (scripts/install-deps.sh installs it)"
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' "$schema" \
+        >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+    export QT_QPA_PLATFORMTHEME=qt6ct
+}
+
 # ---------------------------------------------------------------------------
 # The program
 

@@ -11,8 +11,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 e2e_start_x
 e2e_start_a11y
 leser() { /usr/bin/python3 "$E2E_REPO/tests/e2e/werkzeuge/bildschirmleser.py" "$@"; }
-[ -x /usr/bin/python3 ] && /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' ||
+if ! /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null; then
     e2e_fail "Python's AT-SPI binding is missing (scripts/install-deps.sh installs it)"
+fi
 
 # Every focusable control of the window TITLE names itself; the lines
 # "ROLLE|NAME|BESCHRIFTUNG" in $E2E_TMP/steuerelemente.
