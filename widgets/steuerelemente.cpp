@@ -47,6 +47,16 @@ private:
     Klicklabel* label() const { return static_cast<Klicklabel*>(widget()); }
 };
 
+// Space, Return or Enter alone (the keypad's Enter too): the keys that press
+// what has the focus.
+bool betaetigt(const QKeyEvent* event) {
+    const bool ohneZusatz =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const int taste = event->key();
+    return ohneZusatz &&
+           (taste == Qt::Key_Space || taste == Qt::Key_Return || taste == Qt::Key_Enter);
+}
+
 QAccessibleInterface* klickzugangFabrik(const QString& klasse, QObject* objekt) {
     if (klasse == QLatin1String("Klicklabel"))
         return new Klickzugang(static_cast<Klicklabel*>(objekt));
@@ -115,22 +125,13 @@ void Klicklabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Klicklabel::keyPressEvent(QKeyEvent* event) {
-    const bool ohneZusatz =
-        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!ohneZusatz)
-            break;
-        // Taken here: Return must not reach the dialog's default button too.
-        event->accept();
-        klicken();
+    if (!betaetigt(event)) {
+        QLabel::keyPressEvent(event);
         return;
-    default:
-        break;
     }
-    QLabel::keyPressEvent(event);
+    // Taken here: Return must not reach the dialog's default button too.
+    event->accept();
+    klicken();
 }
 
 void Klicklabel::paintEvent(QPaintEvent* event) {
@@ -169,26 +170,17 @@ void Auswahlliste::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Auswahlliste::keyPressEvent(QKeyEvent* event) {
-    const bool waehlen =
-        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!waehlen)
-            break;
-        // Taken here: Return must not reach the dialog's default button too.
-        event->accept();
-        if (currentRow() >= 0) {
-            // Shown as chosen, as a click shows it.
-            setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
-            emit zeileGeklickt(currentRow());
-        }
+    if (!betaetigt(event)) {
+        QListWidget::keyPressEvent(event);
         return;
-    default:
-        break;
     }
-    QListWidget::keyPressEvent(event);
+    // Taken here: Return must not reach the dialog's default button too.
+    event->accept();
+    if (currentRow() >= 0) {
+        // Shown as chosen, as a click shows it.
+        setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+        emit zeileGeklickt(currentRow());
+    }
 }
 
 Klappliste::Klappliste(QWidget* parent) : QComboBox(parent) {
