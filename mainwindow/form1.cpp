@@ -13,6 +13,7 @@
 #include "system/schriften.h"
 #include "system/systemmetrics.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -56,13 +59,26 @@ Form1::~Form1() = default;
 void Form1::bildschirmleserNamenSetzen() {
     // The first name set starts Qt's accessibility support.
     mauszeigerlabel_->setAccessibleName(QStringLiteral("Verschiebefläche"));
-    eingabe_->setAccessibleName(QStringLiteral("Link"));
-    altText_->setAccessibleName(QStringLiteral("Anzuzeigender Text"));
-    readyind_->setAccessibleName(QStringLiteral("Status"));
-    // A picture alone says nothing to a screen reader.
-    for (QToolButton* k : {command3_, command4_, command5_})
+    // A box is named by its caption, without the colon; its editor and its
+    // list take the focus in its place and say the same.
+    for (auto [box, beschriftung] : {std::pair{eingabe_, label1_}, std::pair{altText_, label2_}}) {
+        QString name = beschriftung->text();
+        if (name.endsWith(u':'))
+            name.chop(1);
+        box->setAccessibleName(name);
+        box->lineEdit()->setAccessibleName(name);
+        box->view()->setAccessibleName(name);
+    }
+    // The status is what the box shows; each change of it renames the box,
+    // which a screen reader announces.
+    readyind_->setAccessibleName(readyind_->text());
+    readyind_->setAccessibleDescription(QStringLiteral("Status"));
+    // A picture, a "?" or an "X" alone says nothing to a screen reader: these
+    // buttons are named by what they do, as their tooltips say it.
+    for (QAbstractButton* k : std::initializer_list<QAbstractButton*>{
+             command3_, command4_, command5_, command6_, command8_})
         k->setAccessibleName(k->toolTip());
-    for (QPushButton* k : {command1_, command2_, command6_, command8_})
+    for (QPushButton* k : {command1_, command2_})
         k->setAccessibleDescription(k->toolTip());
 }
 
@@ -129,6 +145,10 @@ void Form1::steuerelementeAnlegen() {
     // The large layout: the shrink button shows the way to the small one.
     command4_->hide();
     bereitAnzeigen(false);
+
+    // The captions are the boxes' labels, for screen readers too.
+    label1_->setBuddy(eingabe_);
+    label2_->setBuddy(altText_);
 
     setTabOrder(eingabe_, altText_);
     setTabOrder(altText_, command1_);

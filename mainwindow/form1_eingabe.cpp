@@ -56,8 +56,12 @@ void Form1::altTextAenderung() {
 }
 
 void Form1::bereitAnzeigen(bool bereit) {
-    readyind_->setText(bereit ? QStringLiteral("HTML-Code bereit")
-                              : QStringLiteral("Ungültiger URL"));
+    const QString text =
+        bereit ? QStringLiteral("HTML-Code bereit") : QStringLiteral("Ungültiger URL");
+    // Told once per change, not at every key: a screen reader would repeat it.
+    if (readyind_->text() == text)
+        return;
+    readyindSetzen(text);
     QPalette farben = readyind_->palette();
     const QColor grund = bereit ? QColor(0, 128, 0) : QColor(128, 0, 0);
     farben.setColor(QPalette::Base, grund);
@@ -68,6 +72,10 @@ void Form1::bereitAnzeigen(bool bereit) {
 
 void Form1::readyindSetzen(const QString& text) {
     readyind_->setText(text);
+    // Once the screen reader names are there, the new status renames the
+    // box, which announces it.
+    if (!readyind_->accessibleName().isEmpty())
+        readyind_->setAccessibleName(text);
 }
 
 void Form1::zwischenablageSchreiben(const QString& code) {

@@ -11,6 +11,7 @@
 #include "system/systemmetrics.h"
 #include "widgets/steuerelemente.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -76,10 +77,12 @@ QGroupBox* Optionenfrm::rahmen(const char* name, const QString& titel, int links
     return r;
 }
 
-void Optionenfrm::hilfeLabel(QGroupBox* rahmen, const char* name, int links,
-                             Optionenhilfe (*hilfe)()) {
+Verweislabel* Optionenfrm::hilfeLabel(QGroupBox* rahmen, const char* name, int links,
+                                      Optionenhilfe (*hilfe)()) {
     auto* l = new Verweislabel(QStringLiteral("?"), rahmen);
     l->setObjectName(QLatin1String(name));
+    // It opens a help box, not a page.
+    l->setArt(Klicklabel::Art::Knopf);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // It sits on the frame's top line, which must not run through it.
     l->setAutoFillBackground(true);
@@ -89,6 +92,7 @@ void Optionenfrm::hilfeLabel(QGroupBox* rahmen, const char* name, int links,
         const Optionenhilfe h = hilfe();
         meldungen_.hinweis(this, h.titel, h.text(), Meldungen::Symbol::Information);
     });
+    return l;
 }
 
 void Optionenfrm::steuerelementeAnlegen() {
@@ -152,33 +156,48 @@ void Optionenfrm::steuerelementeAnlegen() {
     // Anzeigeoptionen.
     checkBox(frame1_, 1, QStringLiteral("Immer im Vordergrund"), 120, 1080, 2655);
     checkBox(frame1_, 2, QStringLiteral("Position beim Beenden speichern"), 120, 1320, 2655);
-    beschriftung(frame1_, "Label14", QStringLiteral("Titelleiste und Fensterrahmen anzeigen"), 120,
-                 1560, 2775, 255);
+    QLabel* label14 =
+        beschriftung(frame1_, "Label14", QStringLiteral("Titelleiste und Fensterrahmen anzeigen"),
+                     120, 1560, 2775, 255);
     combo1_ = new Klappliste(frame1_);
+    // A drop-down list is named by its current entry on Linux; the caption
+    // above it reaches a screen reader as its label.
+    label14->setBuddy(combo1_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->addItems({QStringLiteral("immer"), QStringLiteral("wenn Toolfenster vergrößert"),
                        QStringLiteral("wenn Toolfenster verkleinert"), QStringLiteral("nie")});
-    combo1_->setAccessibleName(QStringLiteral("Titelleiste und Fensterrahmen anzeigen"));
+    combo1_->setAccessibleName(label14->text());
+    // Its open list takes the focus in its place.
+    combo1_->view()->setAccessibleName(label14->text());
     setzen(combo1_, 120, 1800, 2775, 315);
 
     // URL-Anfänge && Bildendungen.
-    beschriftung(frame2_, "Label3", QStringLiteral("IMGTag für diese Endungen erstellen"), 120, 240,
-                 2655, 255);
-    text1_ = textBox(frame2_, "Text1", QStringLiteral("Bildendungen"), 120, 480, 2775,
+    // A text box is named like the caption that tells what goes into it, and
+    // the caption is its label for screen readers.
+    QLabel* label3 =
+        beschriftung(frame2_, "Label3", QStringLiteral("IMGTag für diese Endungen erstellen"), 120,
+                     240, 2655, 255);
+    text1_ = textBox(frame2_, "Text1", label3->text(), 120, 480, 2775,
                      QStringLiteral("URLs mit diesen Endungen werden als Bild erkannt"));
-    beschriftung(frame2_, "Label1", QStringLiteral("Anfänge für intelligente Linkerkennung"), 120,
-                 840, 2775, 255);
+    label3->setBuddy(text1_);
+    QLabel* label1 =
+        beschriftung(frame2_, "Label1", QStringLiteral("Anfänge für intelligente Linkerkennung"),
+                     120, 840, 2775, 255);
     label6_ = beschriftung(frame2_, "Label6", QString(), 120, 1125, 1575, 255);
-    text2_ = textBox(frame2_, "Text2", QStringLiteral("Weitere URL-Anfänge"), 1680, 1080, 1215,
+    text2_ = textBox(frame2_, "Text2", label1->text(), 1680, 1080, 1215,
                      QStringLiteral("URLs mit diesen Anfängen werden als gültig erkannt"));
+    label1->setBuddy(text2_);
 
     // Smileys.
     checkBox(frame5_, 8, QStringLiteral("Smileys aktivieren"), 120, 240, 2775);
-    beschriftung(frame5_, "Label5", QStringLiteral("Basis-URL:"), 120, 640, 855, 255);
+    QLabel* label5 =
+        beschriftung(frame5_, "Label5", QStringLiteral("Basis-URL:"), 120, 640, 855, 255);
     text3_ = textBox(frame5_, "Text3", QStringLiteral("Basis-URL"), 960, 600, 1935);
-    beschriftung(frame5_, "Label7", QStringLiteral("Standard-Smiley-Endung:"), 120, 1000, 2055,
-                 255);
+    label5->setBuddy(text3_);
+    QLabel* label7 = beschriftung(frame5_, "Label7", QStringLiteral("Standard-Smiley-Endung:"), 120,
+                                  1000, 2055, 255);
     text4_ = textBox(frame5_, "Text4", QStringLiteral("Standard-Smiley-Endung"), 1920, 960, 975);
+    label7->setBuddy(text4_);
 
     // Kontakt && Netz.
     label2_ = verweis(frame6_, "Label2", QStringLiteral("eMail"), 120, 495, zielEmail);
@@ -215,12 +234,14 @@ void Optionenfrm::steuerelementeAnlegen() {
     text5_->installEventFilter(this);
 
     // The "?" labels, on top of each frame's corner.
-    hilfeLabel(frame1_, "Label8", hilfeLinksSchmal, hilfeAnzeigeoptionen);
-    hilfeLabel(frame2_, "Label11", hilfeLinksSchmal, hilfeUrlAnfaenge);
-    hilfeLabel(frame5_, "Label12", hilfeLinksSchmal, hilfeSmileys);
-    hilfeLabel(frame3_, "Label9", hilfeLinksBreit, hilfeAltText);
-    hilfeLabel(frame4_, "Label10", hilfeLinksBreit, hilfeSonstiges);
-    hilfeLabel(frame7_, "Label15", hilfeLinksBreit, hilfeHotkey);
+    hilfeLabels_ = {
+        hilfeLabel(frame1_, "Label8", hilfeLinksSchmal, hilfeAnzeigeoptionen),
+        hilfeLabel(frame2_, "Label11", hilfeLinksSchmal, hilfeUrlAnfaenge),
+        hilfeLabel(frame5_, "Label12", hilfeLinksSchmal, hilfeSmileys),
+        hilfeLabel(frame3_, "Label9", hilfeLinksBreit, hilfeAltText),
+        hilfeLabel(frame4_, "Label10", hilfeLinksBreit, hilfeSonstiges),
+        hilfeLabel(frame7_, "Label15", hilfeLinksBreit, hilfeHotkey),
+    };
 
     // Controls of the dialog itself, created after the frames so that they lie
     // over them.
@@ -247,14 +268,22 @@ void Optionenfrm::steuerelementeAnlegen() {
 }
 
 void Optionenfrm::tabulatorfolgeSetzen() {
-    // Column by column, top to bottom, as the frames are read.
-    const QList<QWidget*> folge{
-        option1_[0], option1_[1], option1_[2], check1_,   check2_,   combo1_,   text1_,
-        text2_,      check8_,     text3_,      text4_,    list1_,    check4_,   check3_,
-        check9_,     check5_,     check7_,     check10_,  command5_, command1_, check6_,
-        command6_,   text5_,      command2_,   command3_, command4_};
+    // Column by column, top to bottom, as the frames are read; then the help
+    // labels in the same order and the links, so that the controls keep
+    // their places in the chain.
+    QList<QWidget*> folge{option1_[0], option1_[1], option1_[2], check1_,   check2_, combo1_,
+                          text1_,      text2_,      check8_,     text3_,    text4_,  list1_,
+                          check4_,     check3_,     check9_,     check5_,   check7_, check10_,
+                          command5_,   command1_,   check6_,     command6_, text5_,  command2_,
+                          command3_,   command4_};
+    for (Verweislabel* l : std::as_const(hilfeLabels_))
+        folge.append(l);
+    folge.append({label2_, label13_, label4_});
     for (qsizetype i = 1; i < folge.size(); ++i)
         setTabOrder(folge[i - 1], folge[i]);
+    // The chain is a ring, and the links created early would begin it: the
+    // dialog opens on its first control.
+    folge.first()->setFocus();
 }
 
 void Optionenfrm::verbinden() {

@@ -88,7 +88,8 @@ private:
     void verbinden();
     QGroupBox* rahmen(const char* name, const QString& titel, int links, int oben, int breite,
                       int hoehe);
-    void hilfeLabel(QGroupBox* rahmen, const char* name, int links, Optionenhilfe (*hilfe)());
+    Verweislabel* hilfeLabel(QGroupBox* rahmen, const char* name, int links,
+                             Optionenhilfe (*hilfe)());
     void steuerelementeFuellen();
 
     // The rules between the controls and their hints.
@@ -168,6 +169,8 @@ private:
     Verweislabel* label2_ = nullptr;
     Verweislabel* label13_ = nullptr;
     Verweislabel* label4_ = nullptr;
+    // The "?" of the frames, column by column.
+    QList<Verweislabel*> hilfeLabels_;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;

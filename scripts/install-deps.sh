@@ -15,6 +15,7 @@ packages=(
   dbus-daemon dbus-bin
   libwayland-dev wayland-protocols
   kwin-wayland xwayland qtwayland5 xdg-desktop-portal xdg-desktop-portal-kde sway wl-clipboard
+  at-spi2-core gir1.2-atspi-2.0 python3-gi qt6ct
   clang-14 libclang-rt-14-dev llvm-14
   lintian appstream appstream-compose desktop-file-utils
 )

@@ -521,6 +521,66 @@ e2e_kill_x() {
     e2e_log "X server gone"
 }
 
+# A private D-Bus session bus for the test's processes, its address in
+# DBUS_SESSION_BUS_ADDRESS; nothing is started by activation, so that no
+# service of the machine (a real portal, say) answers in a test's place.
+e2e_start_session_bus() {
+    [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || return 0
+    _e2e_need dbus-daemon dbus-send
+    e2e_umgebung
+    mkdir -p "$E2E_TMP/dbus-dienste"
+    cat >"$E2E_TMP/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$E2E_TMP</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$E2E_TMP/dbus-dienste</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    : >"$E2E_TMP/bus"
+    dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --nopidfile --print-address=3 \
+        3>"$E2E_TMP/bus" </dev/null >"$E2E_TMP/dbus.log" 2>&1 &
+    e2e_track_server_pid $!
+    e2e_wait_for test -s "$E2E_TMP/bus" || e2e_fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The accessibility bus, as a desktop starts it for screen readers: its
+# launcher on the private session bus (started here if need be) announces it
+# on the X server's root window, where AT-SPI clients find it. Qt's bridge to
+# it is switched on for the program.
+e2e_start_a11y() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] ||
+        e2e_fail "$launcher is missing (scripts/install-deps.sh installs at-spi2-core)"
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || e2e_start_session_bus
+    "$launcher" --launch-immediately </dev/null >"$E2E_TMP/atspi.log" 2>&1 &
+    e2e_track_pid $!
+    e2e_wait_for _e2e_a11y_ready
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+_e2e_a11y_ready() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
+
+# A dark desktop for the programs started from now on: Qt's Fusion style
+# with the "darker" colour scheme, through the qt6ct platform theme as a
+# desktop without its own Qt integration sets it.
+e2e_dark_palette() {
+    local schema=/usr/share/qt6ct/colors/darker.conf
+    [ -f "$schema" ] || e2e_fail "qt6ct is missing (scripts/install-deps.sh installs it)"
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' "$schema" \
+        >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+    export QT_QPA_PLATFORMTHEME=qt6ct
+}
+
 # ---------------------------------------------------------------------------
 # The program
 

@@ -10,7 +10,6 @@
 #   e2e_start_kwin [--portal]   KDE Plasma's KWin (5.27), optionally with
 #                               xdg-desktop-portal and its KDE backend
 #   e2e_start_sway              sway (1.7); needs e2e_als_benutzer first
-#   e2e_start_bus               a private session bus alone (no compositor)
 #
 # Both compositors export WAYLAND_DISPLAY, DISPLAY (their XWayland) and
 # DBUS_SESSION_BUS_ADDRESS. A compositor that cannot start at all on this
@@ -29,38 +28,6 @@ e2e_als_benutzer() {  # "$@" of the script
     _e2e_need setpriv
     export HOME=/nonexistent
     exec setpriv --reuid=nobody --regid=nogroup --clear-groups -- bash "$0" "$@"
-}
-
-# A session bus of the test's own. It starts nothing by itself (no service
-# activation), so that a call to a service the test did not start fails at
-# once instead of starting the system's real one behind the test's back.
-e2e_start_bus() {
-    [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || return 0
-    _e2e_need dbus-daemon dbus-send
-    e2e_umgebung
-    mkdir -p "$E2E_TMP/dbus-dienste"
-    cat >"$E2E_TMP/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$E2E_TMP</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$E2E_TMP/dbus-dienste</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-    : >"$E2E_TMP/bus"
-    dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --nopidfile --print-address=3 \
-        3>"$E2E_TMP/bus" </dev/null >"$E2E_TMP/dbus.log" 2>&1 &
-    e2e_track_server_pid $!
-    e2e_wait_for test -s "$E2E_TMP/bus" || e2e_fail "the session bus did not start"
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
-    export DBUS_SESSION_BUS_ADDRESS
 }
 
 # The compositor runs this once it is up, with the environment it gives its
@@ -104,7 +71,7 @@ e2e_start_kwin() {  # [--portal]
     e2e_umgebung
     export HOME="$E2E_TMP/home"
     [ -d "$HOME" ] || mkdir -m 700 "$HOME"
-    e2e_start_bus
+    e2e_start_session_bus
     _e2e_kompositor_melder
     cp "$(command -v kwin_wayland)" "$E2E_TMP/kwin_wayland"
     "$E2E_TMP/kwin_wayland" --virtual --xwayland --socket "wayland-tarvo" --width 1024 \
@@ -151,7 +118,7 @@ e2e_start_sway() {
     e2e_umgebung
     export HOME="$E2E_TMP/home"
     [ -d "$HOME" ] || mkdir -m 700 "$HOME"
-    e2e_start_bus
+    e2e_start_session_bus
     _e2e_kompositor_melder
     cat >"$E2E_TMP/sway.conf" <<EOF
 xwayland force

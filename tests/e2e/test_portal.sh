@@ -14,7 +14,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/kompositor.sh"
 
 e2e_start_x
-e2e_start_bus
+e2e_start_session_bus
 _e2e_need dbus-send
 markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 portal_log="$E2E_TMP/portal.log"

@@ -10,7 +10,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/kompositor.sh"
 
 e2e_start_x
-e2e_start_bus
+e2e_start_session_bus
 markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 befehl() { timeout 20 "$(e2e_bin)" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1; }
 "$(_e2e_werkzeug kahlerkompositor E2E_KAHLERKOMPOSITOR)" wayland-kahl \

@@ -10,6 +10,7 @@
 #include "zugaenglichkeit.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -1300,6 +1301,61 @@ private slots:
         o.labelKlicken(label);
         QCOMPARE(o.meldungen.geoeffnet, QStringList{ziel});
         QVERIFY(o.d->isVisible());
+    }
+
+    // The "?" and the links without a mouse: Tab reaches them, Space or
+    // Return clicks them (never "&OK" as well), and a screen reader sees a
+    // button or a link named as the help box or the label, which its press
+    // action clicks.
+    void ohneMaus_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("rolle");
+        QTest::addColumn<QString>("name");
+        const int knopf = QAccessible::Button, verweis = QAccessible::Link;
+        QTest::newRow("? mit Leertaste")
+            << "Label8"
+            << "Leertaste" << knopf << "Hinweise zu den Anzeigeoptionen";
+        QTest::newRow("? mit Eingabe") << "Label12"
+                                       << "Eingabe" << knopf << "Hinweise zu den Smileys";
+        QTest::newRow("? vom Bildschirmleser")
+            << "Label15"
+            << "Bildschirmleser" << knopf << "Hinweise zu den Hotkeyeinstellungen";
+        QTest::newRow("Verweis mit Eingabe") << "Label4"
+                                             << "Eingabe" << verweis << "Programmhomepage";
+        QTest::newRow("Verweis vom Bildschirmleser") << "Label2"
+                                                     << "Bildschirmleser" << verweis << "eMail";
+    }
+    void ohneMaus() {
+        QFETCH(QString, label);
+        QFETCH(QString, weg);
+        QFETCH(int, rolle);
+        QFETCH(QString, name);
+        Optionen o;
+        o.oeffnen();
+        o.meldungen.antworten = {Antwort::Ok};
+        QLabel* l = o.c<QLabel>(label);
+        QVERIFY(l->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(l);
+        QCOMPARE(int(zugang->role()), rolle);
+        QCOMPARE(zugang->text(QAccessible::Name), name);
+        if (weg == "Bildschirmleser") {
+            QVERIFY(zugang->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+            zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            l->setFocus();
+            QTest::keyClick(l, weg == "Leertaste" ? Qt::Key_Space : Qt::Key_Return);
+        }
+        if (rolle == QAccessible::Link) {
+            QTRY_COMPARE(o.meldungen.geoeffnet.size(), 1);
+            QVERIFY(o.meldungen.gezeigt.isEmpty());
+        } else {
+            QTRY_COMPARE(o.meldungen.gezeigt.size(), 1);
+            QCOMPARE(o.meldungen.gezeigt[0].titel, name);
+        }
+        QVERIFY(o.d->isVisible());
+        QVERIFY(o.speicher.schreibvorgaenge.isEmpty());
     }
 };
 
