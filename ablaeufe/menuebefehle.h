@@ -6,6 +6,7 @@
 #include <functional>
 
 class Form1;
+class Systemanbindung;
 struct Dienste;
 struct GlobaleVariablen;
 
@@ -16,8 +17,8 @@ class Menuebefehle {
 public:
     // beenden ends the program at once, without the exit save, when the
     // options dialog has emptied the store.
-    Menuebefehle(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste,
-                 std::function<void()> beenden);
+    Menuebefehle(Form1& fenster, Systemanbindung& anbindung, GlobaleVariablen& variablen,
+                 Dienste& dienste, std::function<void()> beenden);
 
     // "&Optionen": the options dialog, with the watcher and the hotkey
     // released, then every setting re-applied; again while the dialog asks
@@ -45,6 +46,7 @@ private:
     bool optionenEinmal();
 
     Form1& f_;
+    Systemanbindung& a_;
     GlobaleVariablen& v_;
     Dienste& d_;
     std::function<void()> beenden_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ablaeufe/ablaeufe.h"
 #include "ablaeufe/menuebefehle.h"
+#include "ablaeufe/systemanbindung.h"
 #include "mainwindow/blinkpause.h"
 #include "mainwindow/form1.h"
 #include "platform/dienste.h"
@@ -160,12 +161,13 @@ int main(int argc, char* argv[]) {
     Dienste dienste{speicher, meldungen, fensterverwaltung, hotkey, instanz, zwischenablage};
     GlobaleVariablen variablen = standardVariablen();
     Form1 fenster(variablen, dienste);
-    Ablaeufe ablaeufe(fenster, variablen, dienste);
+    Systemanbindung anbindung(fenster, variablen, dienste);
+    Ablaeufe ablaeufe(fenster, anbindung, variablen, dienste);
     speicher.setSchreibfehlerBehandlung([&ablaeufe](const QString& datei, const QString& grund) {
         ablaeufe.schreibfehlerMelden(datei, grund);
     });
     // After "&Reinige Registry" the program ends without the exit save.
-    Menuebefehle befehle(fenster, variablen, dienste, [&ablaeufe] {
+    Menuebefehle befehle(fenster, anbindung, variablen, dienste, [&ablaeufe] {
         ablaeufe.ohneSichernBeenden();
         QCoreApplication::exit(0);
     });
@@ -178,7 +180,7 @@ int main(int argc, char* argv[]) {
     if (!instanz.andereInstanzLaeuft())
         fernbefehle.starten();
 
-    if (!ablaeufe.formLoad())
+    if (!ablaeufe.programmStarten())
         return 0;
     befehle.startAbgeschlossen();
 

@@ -38,12 +38,7 @@ constexpr int clientBreiteTwips = 2295;
 
 Form1::Form1(GlobaleVariablen& variablen, Dienste& dienste, QWidget* parent)
     : QWidget(parent), v_(variablen), speicher_(dienste.speicher), meldungen_(dienste.meldungen),
-      fensterverwaltung_(dienste.fensterverwaltung), zwischenablage_(dienste.zwischenablage),
-      hotkey_(dienste.hotkey),
-      watcher_(
-          dienste.zwischenablage, [this](const QString& text) { return normieren(text); },
-          [this] { ausZwischenablage(); }),
-      trayicon_(this) {
+      fensterverwaltung_(dienste.fensterverwaltung), zwischenablage_(dienste.zwischenablage) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -189,12 +184,6 @@ void Form1::steuerelementeAnlegen() {
     eingabe_->installEventFilter(this);
     command2_->installEventFilter(this);
 
-    connect(&trayicon_, &Trayicon::linksklick, this, &Form1::wiederherstellen);
-    connect(&trayicon_, &Trayicon::rechtsklick, this, [this](QPoint wo) {
-        aktivieren();
-        menu_->popup(wo);
-    });
-
     fensterverwaltung_.bildschirmeBeobachten([this] { bildschirmeGeaendert(); });
 }
 
@@ -261,7 +250,7 @@ void Form1::menueAnlegen() {
     // The item's check mark decides; the command sets it itself.
     connect(watchClipboardmnu_, &QAction::triggered, this, [this](bool neu) {
         watchClipboardmnu_->setChecked(!neu);
-        zwischenablageUeberwachenUmschalten();
+        emit ueberwachenGewaehlt();
     });
     connect(eintrag("quitmnu", QStringLiteral("&Beenden")), &QAction::triggered, this,
             &Form1::beendenGewaehlt);

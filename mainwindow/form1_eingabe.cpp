@@ -81,7 +81,7 @@ void Form1::readyindSetzen(const QString& text) {
 void Form1::zwischenablageSchreiben(const QString& code) {
     // Marked and remembered as the program's own, so that the clipboard
     // watcher never takes the program's output as new input.
-    watcher_.ausgabeMerken(code);
+    emit codeVeroeffentlicht(code);
     zwischenablage_.textSchreiben(code);
 }
 
@@ -172,10 +172,6 @@ void Form1::standardAltTextLesen() {
 
 void Form1::altTextListeLeeren() {
     altText_->listeAendern([&] { altText_->clear(); });
-}
-
-QString Form1::eingabeText() const {
-    return eingabe_->currentText();
 }
 
 void Form1::eingabeTextSetzen(const QString& text) {

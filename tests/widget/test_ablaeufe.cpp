@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ablaeufe/ablaeufe.h"
+#include "ablaeufe/systemanbindung.h"
 #include "fenster.h"
 #include "platform/dienste.h"
 
@@ -16,15 +17,17 @@ struct Lauf {
     Dienste dienste;
     GlobaleVariablen v = standardVariablen();
     Form1 f;
+    Systemanbindung anbindung;
     Ablaeufe a;
     bool geladen = false;
     explicit Lauf(SpeicherFake& s, bool andereInstanz = false,
                   QList<Meldungen::Antwort> antworten = {}, bool meldungFrei = true)
-        : dienste{s, meldungen, wm, hotkey, instanz, ablage}, f(v, dienste), a(f, v, dienste) {
+        : dienste{s, meldungen, wm, hotkey, instanz, ablage}, f(v, dienste),
+          anbindung(f, v, dienste), a(f, anbindung, v, dienste) {
         instanz.andere = andereInstanz;
         instanz.meldungFrei = meldungFrei;
         meldungen.antworten = antworten;
-        geladen = a.formLoad();
+        geladen = a.programmStarten();
     }
 };
 } // namespace

@@ -138,7 +138,7 @@ private slots:
         QFETCH(bool, aufgehoben);
         Fenster w;
         w.v.anzeigeModus = modus;
-        w.f.anzeigeModusAnwenden();
+        w.s.anzeigeModusAnwenden();
         w.wm.aufrufe.clear();
         w.f.setWindowState(Qt::WindowMinimized);
         QCoreApplication::processEvents();

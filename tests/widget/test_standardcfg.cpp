@@ -320,12 +320,12 @@ private slots:
         QFETCH(QString, zeile1);
         QFETCH(QStringList, menue);
         Fenster w;
-        Menuebefehle befehle(w.f, w.v, w.dienste, {});
+        Menuebefehle befehle(w.f, w.s, w.v, w.dienste, {});
         w.v.allowWatchClipboard = true;
         w.v.watchClipboard = true;
         w.v.anzeigeModus = 0;
-        w.f.ueberwachungStarten();
-        w.f.hotkeyAnwenden();
+        w.s.ueberwachungStarten();
+        w.s.hotkeyAnwenden();
         w.aktion(QStringLiteral("konfigmnu2"))->trigger();
         QCOMPARE(w.v.aktiverStandardName, aktiv);
         w.wm.aufrufe.clear();
@@ -340,7 +340,7 @@ private slots:
                 return;
             }
             waehrenddessen = {w.wm.taskleiste ? "Taskleiste" : "",
-                              w.f.watcher().laeuft() ? "überwacht" : "",
+                              w.s.watcher().laeuft() ? "überwacht" : "",
                               w.v.vordergrundErlaubt ? "vordergrundErlaubt" : "",
                               w.wm.oben ? "oben" : "", w.hotkey.gegriffen ? "Hotkey" : ""};
             editor->nametxt(1)->setText(zeile1);
@@ -356,7 +356,7 @@ private slots:
         QVERIFY(w.v.vordergrundErlaubt);
         QVERIFY(w.wm.oben);
         QVERIFY(!w.wm.taskleiste);
-        QVERIFY(w.f.watcher().laeuft());
+        QVERIFY(w.s.watcher().laeuft());
         QVERIFY(w.hotkey.gegriffen);
         QCOMPARE(w.wm.aufrufe.first(), QString("taskleiste"));
         QCOMPARE(w.wm.aufrufe.last(), QString("keine Taskleiste"));
