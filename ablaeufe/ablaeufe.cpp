@@ -35,7 +35,10 @@ constexpr std::array startNachDemFallback{
     S::allowWatchClipboard, S::altTextloeschen, S::savePosition};
 
 // The mirrored settings in the order the exit save writes them, with
-// ersterStart written false and the active standard's name in between.
+// ersterStart written false and the active standard's name in between. The
+// order matters: a key the file does not hold yet is added behind the others
+// in the order written, so this order fixes the layout of a new settings file
+// (the same for every user and every run, as a diff or a hand edit finds it).
 constexpr std::array endeVorErsterStart{S::hotkey_keycode,   S::hotkey_modifikator,
                                         S::hotkey_toggle,    S::onTop,
                                         S::rechtsklickquits, S::emailerkennung};
@@ -275,9 +278,8 @@ void Ablaeufe::ohneSichernBeenden() {
 }
 
 void Ablaeufe::schreibfehlerMelden(const QString& datei, const QString& grund) {
-    if (ohneMeldung_ || schreibfehlerGemeldet_)
+    if (ohneMeldung_)
         return;
-    schreibfehlerGemeldet_ = true;
     d_.meldungen.hinweis(
         f_.isVisible() ? &f_ : nullptr, QStringLiteral("Einstellungen"),
         QStringLiteral("Die Einstellungen können nicht gespeichert werden.\r\n\r\nDatei: ") +

@@ -52,8 +52,9 @@ public:
     // nothing is written any more.
     void ohneSichernBeenden();
 
-    // A write did not reach the disk: the user is told once per run, unless
-    // the program is ending without a way to answer a box.
+    // A write did not reach the disk (the store tells it once per run): the
+    // user is told, unless the program is ending without a way to answer a
+    // box.
     void schreibfehlerMelden(const QString& datei, const QString& grund);
 
 private:
@@ -72,5 +73,4 @@ private:
     bool ohneSichern_ = false;
     bool notGesichert_ = false;
     bool ohneMeldung_ = false;
-    bool schreibfehlerGemeldet_ = false;
 };

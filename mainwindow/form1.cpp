@@ -286,8 +286,8 @@ void Form1::standardsAusRegistry() {
 void Form1::standardWaehlen(qint32 i) {
     if (i < 1 || i >= konfigmnu_.size())
         return;
-    for (QAction* a : std::as_const(konfigmnu_))
-        a->setChecked(false);
+    // The standards' items are one exclusive group: checking one unchecks
+    // the others ("Konfigurieren..." carries no check mark).
     konfigmnu_[i]->setChecked(true);
     standardAktivieren(v_, i);
     schreiben(speicher_, Schluessel::namestandard, v_.aktiverStandardName);

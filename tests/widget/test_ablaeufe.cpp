@@ -369,13 +369,12 @@ private slots:
         QVERIFY(!lauf.hotkey.gegriffen);
     }
 
-    // A settings file that cannot be written: the user is told once per run,
-    // with the file and the reason; never while the program is ending by a
-    // signal or without X.
-    void schreibfehlerEinmalGemeldet() {
+    // A settings file that cannot be written: the user is told with the file
+    // and the reason (the store tells it once per run); never while the
+    // program is ending by a signal or without X.
+    void schreibfehlerGemeldet() {
         SpeicherFake s;
         Lauf lauf(s, false, {Meldungen::Antwort::Ok});
-        lauf.a.schreibfehlerMelden("/home/x/.config/T/T.conf", "Kein Platz");
         lauf.a.schreibfehlerMelden("/home/x/.config/T/T.conf", "Kein Platz");
         QCOMPARE(lauf.meldungen.gezeigt.size(), 1);
         const auto& box = lauf.meldungen.gezeigt.first();
