@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ablaeufe/ablaeufe.h"
 
+#include "ablaeufe/systemanbindung.h"
+
 #include "mainwindow/form1.h"
 #include "platform/dienste.h"
 #include "platform/einstellungsspeicher.h"
@@ -33,7 +35,10 @@ constexpr std::array startNachDemFallback{
     S::allowWatchClipboard, S::altTextloeschen, S::savePosition};
 
 // The mirrored settings in the order the exit save writes them, with
-// ersterStart written false and the active standard's name in between.
+// ersterStart written false and the active standard's name in between. The
+// order matters: a key the file does not hold yet is added behind the others
+// in the order written, so this order fixes the layout of a new settings file
+// (the same for every user and every run, as a diff or a hand edit finds it).
 constexpr std::array endeVorErsterStart{S::hotkey_keycode,   S::hotkey_modifikator,
                                         S::hotkey_toggle,    S::onTop,
                                         S::rechtsklickquits, S::emailerkennung};
@@ -44,9 +49,10 @@ constexpr std::array endeVorNamestandard{
 constexpr std::array endeNachNamestandard{S::smileysaktiviert, S::smileybasisurl, S::smileyendung};
 } // namespace
 
-Ablaeufe::Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste)
-    : f_(fenster), v_(variablen), d_(dienste), s_(dienste.speicher) {
-    f_.setSchliessenBehandlung([this] { formQueryUnload(); });
+Ablaeufe::Ablaeufe(Form1& fenster, Systemanbindung& anbindung, GlobaleVariablen& variablen,
+                   Dienste& dienste)
+    : f_(fenster), a_(anbindung), v_(variablen), d_(dienste), s_(dienste.speicher) {
+    f_.setSchliessenBehandlung([this] { abschlussSichern(); });
     // "&Beenden" saves once, then ends the program at once.
     QObject::connect(&f_, &Form1::beendenGewaehlt, &f_, [this] {
         f_.schliessenBehandlungAusfuehren();
@@ -95,7 +101,7 @@ void Ablaeufe::absturzPruefen() {
         s_.abschnittLoeschen(Ablage::anwendung, Ablage::abschnitt);
 }
 
-bool Ablaeufe::formLoad() {
+bool Ablaeufe::programmStarten() {
     v_.bildendungenListe.leeren();
     v_.urlanfaengeListe.leeren();
     v_.standardBildSyntaxen.leeren();
@@ -173,16 +179,18 @@ bool Ablaeufe::formLoad() {
     if (v_.allowWatchClipboard) {
         f_.watchClipboardAktion()->setVisible(true);
         if (v_.watchClipboard)
-            f_.ueberwachungStarten();
+            a_.ueberwachungStarten();
         f_.watchClipboardAktion()->setChecked(v_.watchClipboard);
     }
 
     v_.vordergrundErlaubt = true;
     f_.show();
-    f_.eingabeFokussieren();
-    f_.anzeigeModusAnwenden();
+    // A box before (the crash question, a settings file that cannot be
+    // written) may have left the focus with nobody.
+    f_.aktivieren();
+    a_.anzeigeModusAnwenden();
     f_.vordergrund();
-    f_.hotkeyAnwenden();
+    a_.hotkeyAnwenden();
     gestartet_ = true;
     return true;
 }
@@ -224,17 +232,17 @@ void Ablaeufe::einstellungenSichern(QPoint ecke, const QString& altText) {
         schreiben(s_, S::history, history.value(i), i);
 }
 
-void Ablaeufe::formQueryUnload() {
+void Ablaeufe::abschlussSichern() {
     if (v_.altTextloeschen)
         f_.altTextSetzen(QString());
 
     einstellungenSichern(f_.position(), f_.altTextText());
 
     if (v_.anzeigeModus == 1)
-        f_.trayIconSetzen(false);
+        a_.trayIconSetzen(false);
     if (v_.watchClipboard)
-        f_.ueberwachungBeenden();
-    f_.hotkeyFreigeben();
+        a_.ueberwachungBeenden();
+    a_.hotkeyFreigeben();
 }
 
 void Ablaeufe::geordnetBeenden() {
@@ -270,9 +278,8 @@ void Ablaeufe::ohneSichernBeenden() {
 }
 
 void Ablaeufe::schreibfehlerMelden(const QString& datei, const QString& grund) {
-    if (ohneMeldung_ || schreibfehlerGemeldet_)
+    if (ohneMeldung_)
         return;
-    schreibfehlerGemeldet_ = true;
     d_.meldungen.hinweis(
         f_.isVisible() ? &f_ : nullptr, QStringLiteral("Einstellungen"),
         QStringLiteral("Die Einstellungen können nicht gespeichert werden.\r\n\r\nDatei: ") +

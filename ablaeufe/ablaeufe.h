@@ -6,6 +6,7 @@
 
 class Einstellungsspeicher;
 class Form1;
+class Systemanbindung;
 struct Dienste;
 struct GlobaleVariablen;
 
@@ -16,23 +17,24 @@ void positionSpeichern(const Form1& fenster, Einstellungsspeicher& speicher);
 // runs once when it closes. Both work through Form1's public operations.
 class Ablaeufe {
 public:
-    Ablaeufe(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste);
+    Ablaeufe(Form1& fenster, Systemanbindung& anbindung, GlobaleVariablen& variablen,
+             Dienste& dienste);
 
-    // Form_Load: refuses a second instance, offers a reset after a run that did
+    // The start-up: refuses a second instance, offers a reset after a run that did
     // not end cleanly, carries out a reset a second instance asked for, writes
     // the first-start defaults, reads every setting, restores and shows the
     // window, starts the hooks. False when the program is to end at once (a
     // second instance), without showing a window.
-    bool formLoad();
+    bool programmStarten();
 
-    // Form_QueryUnload: writes the settings back and clears the crash marker,
+    // The exit save: writes the settings back and clears the crash marker,
     // all in one replacement of the settings file, then removes the icon and
     // the hooks.
-    void formQueryUnload();
+    void abschlussSichern();
 
     // The session ends by a signal (SIGTERM, SIGHUP, SIGINT) or the session
     // manager lets the program go: the main window closes in order, so that
-    // Form_QueryUnload runs once (unless it ran already or the program ends
+    // the exit save runs once (unless it ran already or the program ends
     // without saving). From then on no box is shown.
     void geordnetBeenden();
 
@@ -50,8 +52,9 @@ public:
     // nothing is written any more.
     void ohneSichernBeenden();
 
-    // A write did not reach the disk: the user is told once per run, unless
-    // the program is ending without a way to answer a box.
+    // A write did not reach the disk (the store tells it once per run): the
+    // user is told, unless the program is ending without a way to answer a
+    // box.
     void schreibfehlerMelden(const QString& datei, const QString& grund);
 
 private:
@@ -62,6 +65,7 @@ private:
     void einstellungenSichern(QPoint ecke, const QString& altText);
 
     Form1& f_;
+    Systemanbindung& a_;
     GlobaleVariablen& v_;
     Dienste& d_;
     Einstellungsspeicher& s_;
@@ -69,5 +73,4 @@ private:
     bool ohneSichern_ = false;
     bool notGesichert_ = false;
     bool ohneMeldung_ = false;
-    bool schreibfehlerGemeldet_ = false;
 };

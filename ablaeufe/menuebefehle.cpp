@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ablaeufe/menuebefehle.h"
 
+#include "ablaeufe/systemanbindung.h"
+
 #include "ablaeufe/ablaeufe.h"
 #include "mainwindow/form1.h"
 #include "options/optionenfrm.h"
@@ -12,35 +14,38 @@
 #include <QAction>
 #include <QApplication>
 
-Menuebefehle::Menuebefehle(Form1& fenster, GlobaleVariablen& variablen, Dienste& dienste,
-                           std::function<void()> beenden)
-    : f_(fenster), v_(variablen), d_(dienste), beenden_(std::move(beenden)) {
+Menuebefehle::Menuebefehle(Form1& fenster, Systemanbindung& anbindung, GlobaleVariablen& variablen,
+                           Dienste& dienste, std::function<void()> beenden)
+    : f_(fenster), a_(anbindung), v_(variablen), d_(dienste), beenden_(std::move(beenden)) {
     QObject::connect(&f_, &Form1::konfigurierenGewaehlt, &f_, [this] { editorBefehl(); });
     QObject::connect(&f_, &Form1::optionenGewaehlt, &f_, [this] { optionenBefehl(); });
 }
 
 void Menuebefehle::optionenBefehl() {
     optionenOffen_ = true;
-    while (optionenEinmal() && v_.optionenNeuOeffnen) {
+    bool weiter = true;
+    while ((weiter = optionenEinmal()) && v_.optionenNeuOeffnen) {
     }
     optionenOffen_ = false;
+    if (weiter)
+        f_.aktivieren();
 }
 
 // One round of the options command; false when the program is ending.
 bool Menuebefehle::optionenEinmal() {
     v_.optionenNeuOeffnen = false;
     v_.vordergrundErlaubt = false;
-    f_.ueberwachungBeenden();
-    f_.hotkeyFreigeben();
+    a_.ueberwachungBeenden();
+    a_.hotkeyFreigeben();
     {
         Optionenfrm::Anbindung anbindung;
         anbindung.standardsAusRegistry = [this] { f_.standardsAusRegistry(); };
-        anbindung.hotkeyFreigeben = [this] { f_.hotkeyFreigeben(); };
+        anbindung.hotkeyFreigeben = [this] { a_.hotkeyFreigeben(); };
         // Nothing after the dialog may run: it would write the settings
         // just deleted.
         anbindung.sofortBeenden = [this] {
             beendet_ = true;
-            f_.trayIconSetzen(false);
+            a_.trayIconSetzen(false);
             if (beenden_)
                 beenden_();
         };
@@ -70,11 +75,11 @@ bool Menuebefehle::optionenEinmal() {
     ueberwachen->setVisible(v_.allowWatchClipboard);
     if (v_.allowWatchClipboard) {
         if (v_.watchClipboard)
-            f_.ueberwachungStarten();
+            a_.ueberwachungStarten();
         ueberwachen->setChecked(v_.watchClipboard);
     }
     if (!v_.watchClipboard)
-        f_.ueberwachungBeenden();
+        a_.ueberwachungBeenden();
 
     f_.captionSetzen(v_.captionSichtbar);
     if (f_.istKlein())
@@ -82,15 +87,15 @@ bool Menuebefehle::optionenEinmal() {
     else
         f_.vergroessern();
     v_.vordergrundErlaubt = true;
-    f_.anzeigeModusAnwenden();
-    f_.hotkeyAnwenden();
+    a_.anzeigeModusAnwenden();
+    a_.hotkeyAnwenden();
     return true;
 }
 
 void Menuebefehle::editorBefehl() {
     f_.taskleisteSetzen(true);
     // The hotkey stays: it converts the clipboard while the editor is open.
-    f_.ueberwachungBeenden();
+    a_.ueberwachungBeenden();
     v_.vordergrundErlaubt = false;
     f_.vordergrund();
 
@@ -103,12 +108,31 @@ void Menuebefehle::editorBefehl() {
     v_.vordergrundErlaubt = true;
     f_.standardsAusRegistry();
     f_.vordergrund();
-    f_.anzeigeModusAnwenden();
+    a_.anzeigeModusAnwenden();
     if (v_.allowWatchClipboard && v_.watchClipboard)
-        f_.ueberwachungStarten();
+        a_.ueberwachungStarten();
+    f_.aktivieren();
 }
 
+namespace {
+// The dialog or box that waits for the user, to the front.
+void dialogNachVorn() {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+} // namespace
+
 Fernergebnis Menuebefehle::fernbefehlAusfuehren(Fernbefehl befehl) {
+    // The start-up runs no event loop of its own, so a command reaches the
+    // program before its end only through the loop of one of its boxes.
+    if (!gestartet_) {
+        if (befehl != Fernbefehl::Zeigen)
+            return Fernergebnis::DialogOffen;
+        dialogNachVorn();
+        return Fernergebnis::Erledigt;
+    }
     switch (befehl) {
     case Fernbefehl::ZwischenablageUmwandeln:
         if (optionenOffen_ || beendet_)
@@ -117,10 +141,7 @@ Fernergebnis Menuebefehle::fernbefehlAusfuehren(Fernbefehl befehl) {
         return Fernergebnis::Erledigt;
     case Fernbefehl::Zeigen:
         f_.wiederherstellen();
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
-            dialog->raise();
-            dialog->activateWindow();
-        }
+        dialogNachVorn();
         return Fernergebnis::Erledigt;
     case Fernbefehl::Beenden:
         // The command that opened the dialog goes on once it has closed, and

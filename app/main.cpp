@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ablaeufe/ablaeufe.h"
 #include "ablaeufe/menuebefehle.h"
+#include "ablaeufe/systemanbindung.h"
 #include "mainwindow/blinkpause.h"
 #include "mainwindow/form1.h"
 #include "platform/dienste.h"
 #include "settings/globalevariablen.h"
+#include "settings/schluesseltabelle.h"
 #include "system/befehlszeile.h"
 #include "system/fernbefehle.h"
 
@@ -47,9 +49,10 @@ QStringList argumente(int argc, char* argv[]) {
 }
 
 // The exit code when this start ends with its command line: help, version, a
-// wrong call, or a command the running instance has taken (or refused).
+// wrong call, or a command the running instance (started for it when none
+// ran) has taken or refused.
 std::optional<int> aufrufBehandeln(const Aufruf& aufruf, Instanzpruefung& instanz,
-                                   Befehlskanal& kanal) {
+                                   Befehlskanal& kanal, const std::function<bool()>& starten) {
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
         std::fputs(befehlszeilenHilfe().toLocal8Bit(), stdout);
@@ -67,7 +70,7 @@ std::optional<int> aufrufBehandeln(const Aufruf& aufruf, Instanzpruefung& instan
     }
     if (aufruf.befehl == Fernbefehl::Keiner)
         return std::nullopt;
-    return fernbefehlSenden(aufruf.befehl, instanz, kanal);
+    return fernbefehlSenden(aufruf.befehl, instanz, kanal, starten);
 }
 
 } // namespace
@@ -77,15 +80,26 @@ int main(int argc, char* argv[]) {
 
     // The command line. A command for the running instance is handed on before
     // anything of the user interface starts: such a call needs no display and
-    // costs no start-up. Without a running instance this start holds the lock
-    // and carries the command out itself once it is up.
+    // costs no start-up. Without a running instance this start starts the
+    // program as a process of its own, hands it the instance lock and then
+    // the command, and returns once it is carried out.
+    const QStringList aufrufArgumente = argumente(argc, argv);
     Grunddienste grund;
-    Aufruf aufruf = aufrufLesen(argumente(argc, argv));
+    const auto instanzStarten = [&grund, &aufrufArgumente] {
+        return grund.instanzStarten(aufrufArgumente);
+    };
+    // A start made so takes over the lock before anything asks for it.
+    const auto aufrufAusfuehren = [&](const Aufruf& aufruf) {
+        if (aufruf.sperre >= 0)
+            grund.sperreUebernehmen(aufruf.sperre);
+        return aufrufBehandeln(aufruf, grund.instanz, grund.kanal, instanzStarten);
+    };
+    Aufruf aufruf = aufrufLesen(aufrufArgumente);
     // Qt's own options (-platform, -style, ...) are known only once
     // QApplication has taken them out of the arguments.
     const bool vielleichtQtOptionen = aufruf.qtOptionen;
     if (!vielleichtQtOptionen) {
-        if (const std::optional<int> ende = aufrufBehandeln(aufruf, grund.instanz, grund.kanal))
+        if (const std::optional<int> ende = aufrufAusfuehren(aufruf))
             return *ende;
     }
 
@@ -93,7 +107,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (vielleichtQtOptionen) {
         aufruf = aufrufLesen(argumente(argc, argv));
-        if (const std::optional<int> ende = aufrufBehandeln(aufruf, grund.instanz, grund.kanal))
+        if (const std::optional<int> ende = aufrufAusfuehren(aufruf))
             return *ende;
     }
     grund.anwendungDa();
@@ -107,37 +121,37 @@ int main(int argc, char* argv[]) {
 
     Fensterdienste system;
     Dienste dienste = system.dienste(grund);
-    GlobaleVariablen variablen;
+    GlobaleVariablen variablen = standardVariablen();
     Form1 fenster(variablen, dienste);
-    Ablaeufe ablaeufe(fenster, variablen, dienste);
+    Systemanbindung anbindung(fenster, variablen, dienste);
+    Ablaeufe ablaeufe(fenster, anbindung, variablen, dienste);
     grund.speicher.setSchreibfehlerBehandlung(
         [&ablaeufe](const QString& datei, const QString& warum) {
             ablaeufe.schreibfehlerMelden(datei, warum);
         });
     // After "&Reinige Registry" the program ends without the exit save.
-    Menuebefehle befehle(fenster, variablen, dienste, [&ablaeufe] {
+    Menuebefehle befehle(fenster, anbindung, variablen, dienste, [&ablaeufe] {
         ablaeufe.ohneSichernBeenden();
         QCoreApplication::exit(0);
     });
 
-    if (!ablaeufe.formLoad())
-        return 0;
-
-    // Commands from later starts (and on Linux the desktop's shortcut portal),
-    // set up once the window is up, so that nothing holds up the start.
+    // Commands from later starts are taken from the beginning, once this
+    // process is sure to be the only instance: while a box of the start-up
+    // waits for the user they are answered at once, after it carried out.
     Fernbefehlsserver fernbefehle(grund.kanal, [&befehle](Fernbefehl befehl) {
         return befehle.fernbefehlAusfuehren(befehl);
     });
+    if (!grund.instanz.andereInstanzLaeuft())
+        fernbefehle.starten();
+
+    if (!ablaeufe.programmStarten())
+        return 0;
+    befehle.startAbgeschlossen();
+
+    // What the platform sets up once the window is up (on Linux the
+    // desktop's shortcut portal), so that it does not hold up the start.
     QMetaObject::invokeMethod(
-        &app,
-        [&] {
-            fernbefehle.starten();
-            system.gestartet();
-            // The command this start was called with, no instance having run.
-            if (aufruf.befehl != Fernbefehl::Keiner)
-                befehle.fernbefehlAusfuehren(aufruf.befehl);
-        },
-        Qt::QueuedConnection);
+        &app, [&system] { system.gestartet(); }, Qt::QueuedConnection);
 
     // From here on every end of the session saves the run. Before, a signal
     // ends the program at once, as it always did: the settings have not all

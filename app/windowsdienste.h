@@ -5,16 +5,20 @@
 // and user32 for the window manager, the hotkey and the clipboard listener.
 
 #include "platform/dienste.h"
+#include "platform/qsettings/eigeneablage.h"
+#include "platform/qsettings/qsettingsspeicher.h"
 #include "platform/qt/qtmeldungen.h"
+#include "platform/windows/eigenstaendigerstart.h"
 #include "platform/windows/konsole.h"
 #include "platform/windows/mutexinstanzpruefung.h"
 #include "platform/windows/pipebefehlskanal.h"
-#include "platform/windows/registryspeicher.h"
 #include "platform/windows/windowsfensterverwaltung.h"
 #include "platform/windows/windowshotkey.h"
 #include "platform/windows/windowszwischenablage.h"
+#include "system/befehlszeile.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,12 +28,26 @@ inline void plattformVorbereiten() {
     konsoleAnbinden();
 }
 
-// What a start needs before QApplication exists: the store, the instance
-// check and the command channel.
+// What a start needs before QApplication exists: the store (the registry,
+// HKEY_CURRENT_USER\Software\<application>\<section>, through QSettings'
+// native format), the instance check and the command channel.
 struct Grunddienste {
-    RegistrySpeicher speicher;
+    QSettingsEigeneAblage registry;
+    QSettingsSpeicher speicher{registry};
     MutexInstanzpruefung instanz;
     PipeBefehlskanal kanal;
+
+    // Starts the program as a process of its own (aufrufArgumente without
+    // the command), which takes the instance over once this start lets go.
+    bool instanzStarten(const QStringList& aufrufArgumente) {
+        const HANDLE gestartet = eigenstaendigStarten(instanzArgumente(aufrufArgumente, 0));
+        if (!gestartet)
+            return false;
+        instanz.sperreAbgeben(gestartet);
+        return true;
+    }
+    // A start made so waits for the instance mutex its starter lets go of.
+    void sperreUebernehmen(int) { instanz.sperreUebernehmen(); }
 
     void programmStartet() {}
     void anwendungDa() {}

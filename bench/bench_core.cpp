@@ -7,21 +7,11 @@
 
 namespace {
 
-// The built-in HTML link standard, as a fresh installation has it.
-const QString htmlLinkSyntax = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
-const QString htmlBildSyntax = R"(<img border="0" src="%URL" alt="%ALT">)";
-const QString basis = "http://www.tarvo.example.org/sl/smileys/";
-
 // The longest text a QLineEdit takes by default, so no box can hand over more.
 constexpr qsizetype maxLaenge = 32767;
 
 const QString typischeEingabe = "www.example.org/some/page.html";
 const QString typischeAdresse = "http://" + typischeEingabe;
-
-// The rules of a fresh installation.
-Erzeugungsregeln standardRegeln() {
-    return ErsterStart().v.erzeugungsregeln();
-}
 
 // Nothing but placeholders, so that every character of the template is work
 // for one of the replacement passes.
@@ -61,10 +51,10 @@ private slots:
         QTest::newRow("typisch mit Alt-Text")
             << typischeEingabe << "Klick!" << htmlLinkSyntax << htmlLink(typischeAdresse, "Klick!");
         QTest::newRow("Smiley :)") << ":)"
-                                   << "" << htmlLinkSyntax << htmlBild(basis + "smile.gif");
+                                   << "" << htmlLinkSyntax << htmlBild(smileyBasis + "smile.gif");
         QTest::newRow("Smiley :rolleye:")
             << ":rolleye:"
-            << "" << htmlLinkSyntax << htmlBild(basis + "rolleye.gif");
+            << "" << htmlLinkSyntax << htmlBild(smileyBasis + "rolleye.gif");
         QTest::newRow("Bild") << "http://example.org/a/b.png"
                               << "" << htmlLinkSyntax << htmlBild("http://example.org/a/b.png");
 

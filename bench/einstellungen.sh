@@ -21,7 +21,7 @@ cd "$(dirname "$0")/.."
 command -v strace >/dev/null || scripts/install-deps.sh
 programme=("$@")
 if [ ${#programme[@]} -eq 0 ]; then
-    cmake -P scripts/voreinstellung.cmake bench >/dev/null
+    cmake --preset bench >/dev/null
     cmake --build --preset bench --target tarvo-linkgenerator --parallel "$(nproc)" >/dev/null
     programme=(build-bench/tarvo-linkgenerator)
 fi

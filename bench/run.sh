@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -P scripts/voreinstellung.cmake bench >/dev/null
+cmake --preset bench >/dev/null
 cmake --build --preset bench --target bench_core --parallel "$(nproc)"
 
 csv=$(mktemp)

@@ -24,7 +24,7 @@ if [ -n "${BENCH_WINE:-}" ]; then
 else
     programm=build-bench/tarvo-linkgenerator
     minimal=build-bench/bench/bench_minimal
-    cmake -P scripts/voreinstellung.cmake bench >/dev/null
+    cmake --preset bench >/dev/null
     cmake --build --preset bench --target tarvo-linkgenerator bench_minimal --parallel "$(nproc)" >/dev/null
 fi
 
@@ -56,9 +56,10 @@ xev -root -event substructure >"$E2E_TMP/ereignisse" 2>/dev/null &
 e2e_track_pid $!
 exec 5<"$E2E_TMP/ereignisse"
 
-# One start: prints "milliseconds-to-mapped-window resident-kB cpu-ms wait-ms",
-# the last two being the main thread's CPU time and its time spent runnable but
-# waiting for a core, both up to the moment its window was mapped.
+# One start: prints "milliseconds-to-mapped-window resident-kB cpu-ms wait-ms
+# anonymous-kB", cpu and wait being the main thread's CPU time and its time
+# spent runnable but waiting for a core, both up to the moment its window was
+# mapped.
 measure() {  # BINARY [ARGUMENT]
     local start pid end rss anon zeile cpu warten _
     if [ -n "${BENCH_WINE:-}" ]; then
@@ -127,7 +128,7 @@ if [ -n "${BENCH_WINE:-}" ]; then
 fi
 echo "for reference, an empty window: ${lt} ms (ratio $(verhaeltnis "$pt" "$lt")), ${lr} kB (ratio $(verhaeltnis "$pr" "$lr"))"
 zeigen() {  # NAME FILE
-    echo "$1: $(median "$2" 1) ms, main thread $(median "$2" 3) ms on a core and $(median "$2" 4) ms waiting for one"
+    echo "$1: $(median "$2" 1) ms, main thread $(median "$2" 3) ms on a core and $(median "$2" 4) ms waiting for one; $(median "$2" 2) kB resident (ratio to minimal $(verhaeltnis "$(median "$2" 2)" "$mr"))"
     if [ -n "${BENCH_ROH:-}" ]; then
         echo "  every start, sorted: $(cut -d' ' -f1 "$2" | sort -n | tr '\n' ' ')"
     fi

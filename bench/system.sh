@@ -5,7 +5,7 @@
 # program's CPU time while it sits idle for 10 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -P scripts/voreinstellung.cmake bench >/dev/null
+cmake --preset bench >/dev/null
 cmake --build --preset bench --target tarvo-linkgenerator bench_ablagekunde --parallel "$(nproc)" >/dev/null
 
 export TARVO_BIN=build-bench/tarvo-linkgenerator E2E_NAME=bench-system

@@ -7,6 +7,10 @@
 
 QString codeErzeugen(const QString& eingabe, const QString& altText,
                      const Erzeugungsregeln& regeln) {
+    // No markup, a smiley's neither, carries a line break that came in with
+    // the input (normieren refuses such an address too).
+    if (hatZeilenumbruch(eingabe))
+        return QString();
     if (regeln.smileysaktiviert && !eingabe.isEmpty() &&
         (eingabe.front() == u':' || eingabe.front() == u';'))
         return smileyErzeugen(eingabe, regeln.aktiveBildSyntax, regeln.smileybasisurl,

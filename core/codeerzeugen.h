@@ -19,6 +19,7 @@ struct Erzeugungsregeln {
 };
 
 // The finished markup for an address (already trimmed by the caller) and a link
-// text, or the empty text when there is none.
+// text, or the empty text when there is none: also for an address that holds
+// a line break, a tab or another control character.
 QString codeErzeugen(const QString& eingabe, const QString& altText,
                      const Erzeugungsregeln& regeln);

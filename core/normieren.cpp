@@ -23,6 +23,12 @@ bool istEmailAdresse(const QString& getrimmt) {
 } // namespace
 
 QString normieren(const QString& link, const Erkennungsregeln& regeln) {
+    // Whatever the rules, a text broken by a line break or a tab is no address:
+    // joined up, it could as well be two addresses, or one and the next line
+    // of a mail, and the markup would link to neither.
+    if (hatZeilenumbruch(link))
+        return QString();
+
     QString ergebnis = link;
 
     if (regeln.emailerkennung) {

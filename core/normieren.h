@@ -11,5 +11,6 @@ struct Erkennungsregeln {
     TextList urlanfaengeListe;
 };
 
-// The normalised address, or the empty text when link is not accepted.
+// The normalised address, or the empty text when link is not accepted; a text
+// holding a line break, a tab or another control character never is.
 QString normieren(const QString& link, const Erkennungsregeln& regeln);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/textlist.h"
 
+#include <algorithm>
+
 QString zeilenText(const QStringList& zeilen) {
     return zeilen.join(QStringLiteral("\r\n"));
 }
@@ -19,6 +21,31 @@ QString ohneRandLeerzeichen(const QString& text) {
     if (anfang == 0 && ende == text.size())
         return text;
     return text.mid(anfang, ende - anfang);
+}
+
+bool istRandLeerraum(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Control || c == QChar(0x200b) ||
+           c == QChar(0xfeff);
+}
+
+QString ohneRandLeerraum(const QString& text) {
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && istRandLeerraum(text.at(anfang)))
+        ++anfang;
+    while (ende > anfang && istRandLeerraum(text.at(ende - 1)))
+        --ende;
+    if (anfang == 0 && ende == text.size())
+        return text;
+    return text.mid(anfang, ende - anfang);
+}
+
+bool hatZeilenumbruch(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Category art = c.category();
+        return art == QChar::Other_Control || art == QChar::Separator_Line ||
+               art == QChar::Separator_Paragraph;
+    });
 }
 
 void zerlegen(const QString& text, TextList& liste, QString& trenner, bool leereBehalten) {

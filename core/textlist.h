@@ -39,6 +39,20 @@ QString wahrFalsch(bool wert);
 // Trims spaces (only U+0020, not tabs or line breaks) at both ends.
 QString ohneRandLeerzeichen(const QString& text);
 
+// Whether c is what a copied line brings along at its edges without being
+// part of it: white space of every kind (spaces of every width, the
+// no-break space U+00A0 among them, tabs, line breaks), the zero-width space,
+// the byte order mark and control characters.
+bool istRandLeerraum(QChar c);
+
+// text without any of that at both ends: how every address that comes in, by
+// typing, pasting, from the clipboard or by a drop, is trimmed.
+QString ohneRandLeerraum(const QString& text);
+
+// Whether text holds a line break, a tab or another control character: a
+// line broken by a mail program, or two lines of a table, never one address.
+bool hatZeilenumbruch(const QString& text);
+
 // Splits text at every occurrence of trenner into liste (which is reset first).
 // An empty trenner becomes ";" and the caller's variable keeps it. Empty pieces
 // are appended only when leereBehalten is set.

@@ -3,8 +3,10 @@
 
 #include "system/programmsymbol.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 namespace {
 
@@ -43,7 +45,10 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(Qt::NoPen);
-        painter->setBrush(mode == QIcon::Disabled ? QColor(128, 128, 128) : QColor(0, 0, 0));
+        // In the buttons' text colour, so that it reads on a dark palette as
+        // on a light one; drawn anew at every paint, it follows a change.
+        painter->setBrush(QGuiApplication::palette().color(
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText));
         painter->drawPath(pfad);
         painter->restore();
     }

@@ -3,6 +3,8 @@
 
 #include "system/systemmetrics.h"
 
+#include <algorithm>
+
 bool captionFuerLayout(bool klein, qint32 captionmodus) {
     switch (captionmodus) {
     case 0:
@@ -23,23 +25,40 @@ QSize layoutGroesse(bool klein, bool mitCaption, double dpiX, double dpiY) {
 }
 
 namespace {
-bool aufEinemBildschirm(const QRect& flaeche, const QList<QRect>& bildschirme) {
-    for (const QRect& b : bildschirme) {
-        if (b.intersects(flaeche))
-            return true;
-    }
-    return false;
+// From lage, the least move along one axis that puts laenge pixels within
+// [anfang, anfang + platz); the start of the room when they do not fit.
+int einpassen(int lage, int laenge, int anfang, int platz) {
+    if (laenge >= platz)
+        return anfang;
+    return std::clamp(lage, anfang, anfang + platz - laenge);
+}
+
+qint64 flaeche(const QRect& r) {
+    return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
 }
 } // namespace
 
-QPoint startposition(QPoint gespeichert, QSize groesse, bool mitCaption,
-                     const QList<QRect>& bildschirme) {
+QPoint aufBildschirm(const QRect& aussen, const QList<QRect>& alleBildschirme) {
+    QList<QRect> bildschirme;
+    for (const QRect& b : alleBildschirme) {
+        if (!b.isEmpty())
+            bildschirme.append(b);
+    }
     if (bildschirme.isEmpty())
-        return gespeichert;
-    const QSize griff = mitCaption ? QSize(40, 20) : groesse;
-    if (aufEinemBildschirm(QRect(gespeichert, griff), bildschirme))
-        return gespeichert;
-    if (aufEinemBildschirm(QRect(QPoint(0, 0), griff), bildschirme))
-        return QPoint(0, 0);
-    return bildschirme.first().topLeft();
+        return aussen.topLeft();
+    for (const QRect& b : bildschirme) {
+        if (b.contains(aussen))
+            return aussen.topLeft();
+    }
+    QRect ziel = bildschirme.first();
+    qint64 groesste = 0;
+    for (const QRect& b : bildschirme) {
+        const qint64 gedeckt = flaeche(b.intersected(aussen));
+        if (gedeckt > groesste) {
+            groesste = gedeckt;
+            ziel = b;
+        }
+    }
+    return {einpassen(aussen.left(), aussen.width(), ziel.left(), ziel.width()),
+            einpassen(aussen.top(), aussen.height(), ziel.top(), ziel.height())};
 }

@@ -15,12 +15,10 @@ bool captionFuerLayout(bool klein, qint32 captionmodus);
 // come into view.
 QSize layoutGroesse(bool klein, bool mitCaption, double dpiX, double dpiY);
 
-// Where the window's outer top-left corner goes at start: the stored corner
-// when the window would be seen there, else (0, 0) as on a first start (the
-// first screen's corner when no screen holds that point). Seen means that
-// part of the window's top-left 40 x 20 pixels, where it is grabbed by its
-// caption, lies on some screen; a window without caption can be dragged by
-// any free point, so any part of it will do. Without any screen the stored
-// corner stays.
-QPoint startposition(QPoint gespeichert, QSize groesse, bool mitCaption,
-                     const QList<QRect>& bildschirme);
+// Where the window's outer top-left corner goes so that the window, given by
+// its outer rectangle (frame included), lies wholly on one screen: where it is
+// when it does already; otherwise moved the least distance that puts it wholly
+// on the screen it covers most, or on the first screen when it covers none. A
+// window larger than that screen keeps its top-left corner on it. Screens of
+// no size do not count; without any screen the corner stays.
+QPoint aufBildschirm(const QRect& aussen, const QList<QRect>& bildschirme);

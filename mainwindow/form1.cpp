@@ -6,12 +6,14 @@
 #include "mainwindow/listenfeld.h"
 #include "platform/dienste.h"
 #include "platform/einstellungsspeicher.h"
+#include "platform/fensterverwaltung.h"
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
 #include "system/programmsymbol.h"
 #include "system/schriften.h"
 #include "system/systemmetrics.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -20,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -34,12 +38,7 @@ constexpr int clientBreiteTwips = 2295;
 
 Form1::Form1(GlobaleVariablen& variablen, Dienste& dienste, QWidget* parent)
     : QWidget(parent), v_(variablen), speicher_(dienste.speicher), meldungen_(dienste.meldungen),
-      fensterverwaltung_(dienste.fensterverwaltung), zwischenablage_(dienste.zwischenablage),
-      hotkey_(dienste.hotkey),
-      watcher_(
-          dienste.zwischenablage, [this](const QString& text) { return normieren(text); },
-          [this] { ausZwischenablage(); }),
-      trayicon_(this) {
+      fensterverwaltung_(dienste.fensterverwaltung), zwischenablage_(dienste.zwischenablage) {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -55,13 +54,26 @@ Form1::~Form1() = default;
 void Form1::bildschirmleserNamenSetzen() {
     // The first name set starts Qt's accessibility support.
     mauszeigerlabel_->setAccessibleName(QStringLiteral("Verschiebefläche"));
-    eingabe_->setAccessibleName(QStringLiteral("Link"));
-    altText_->setAccessibleName(QStringLiteral("Anzuzeigender Text"));
-    readyind_->setAccessibleName(QStringLiteral("Status"));
-    // A picture alone says nothing to a screen reader.
-    for (QToolButton* k : {command3_, command4_, command5_})
+    // A box is named by its caption, without the colon; its editor and its
+    // list take the focus in its place and say the same.
+    for (auto [box, beschriftung] : {std::pair{eingabe_, label1_}, std::pair{altText_, label2_}}) {
+        QString name = beschriftung->text();
+        if (name.endsWith(u':'))
+            name.chop(1);
+        box->setAccessibleName(name);
+        box->lineEdit()->setAccessibleName(name);
+        box->view()->setAccessibleName(name);
+    }
+    // The status is what the box shows; each change of it renames the box,
+    // which a screen reader announces.
+    readyind_->setAccessibleName(readyind_->text());
+    readyind_->setAccessibleDescription(QStringLiteral("Status"));
+    // A picture, a "?" or an "X" alone says nothing to a screen reader: these
+    // buttons are named by what they do, as their tooltips say it.
+    for (QAbstractButton* k : std::initializer_list<QAbstractButton*>{
+             command3_, command4_, command5_, command6_, command8_})
         k->setAccessibleName(k->toolTip());
-    for (QPushButton* k : {command1_, command2_, command6_, command8_})
+    for (QPushButton* k : {command1_, command2_})
         k->setAccessibleDescription(k->toolTip());
 }
 
@@ -129,6 +141,10 @@ void Form1::steuerelementeAnlegen() {
     command4_->hide();
     bereitAnzeigen(false);
 
+    // The captions are the boxes' labels, for screen readers too.
+    label1_->setBuddy(eingabe_);
+    label2_->setBuddy(altText_);
+
     setTabOrder(eingabe_, altText_);
     setTabOrder(altText_, command1_);
     setTabOrder(command1_, command2_);
@@ -168,11 +184,7 @@ void Form1::steuerelementeAnlegen() {
     eingabe_->installEventFilter(this);
     command2_->installEventFilter(this);
 
-    connect(&trayicon_, &Trayicon::linksklick, this, &Form1::wiederherstellen);
-    connect(&trayicon_, &Trayicon::rechtsklick, this, [this](QPoint wo) {
-        activateWindow();
-        menu_->popup(wo);
-    });
+    fensterverwaltung_.bildschirmeBeobachten([this] { bildschirmeGeaendert(); });
 }
 
 void Form1::geometrieAnwenden() {
@@ -238,7 +250,7 @@ void Form1::menueAnlegen() {
     // The item's check mark decides; the command sets it itself.
     connect(watchClipboardmnu_, &QAction::triggered, this, [this](bool neu) {
         watchClipboardmnu_->setChecked(!neu);
-        zwischenablageUeberwachenUmschalten();
+        emit ueberwachenGewaehlt();
     });
     connect(eintrag("quitmnu", QStringLiteral("&Beenden")), &QAction::triggered, this,
             &Form1::beendenGewaehlt);
@@ -274,8 +286,8 @@ void Form1::standardsAusRegistry() {
 void Form1::standardWaehlen(qint32 i) {
     if (i < 1 || i >= konfigmnu_.size())
         return;
-    for (QAction* a : std::as_const(konfigmnu_))
-        a->setChecked(false);
+    // The standards' items are one exclusive group: checking one unchecks
+    // the others ("Konfigurieren..." carries no check mark).
     konfigmnu_[i]->setChecked(true);
     standardAktivieren(v_, i);
     schreiben(speicher_, Schluessel::namestandard, v_.aktiverStandardName);

@@ -2,9 +2,6 @@
 #pragma once
 
 #include "settings/globalevariablen.h"
-#include "system/hotkey.h"
-#include "system/trayicon.h"
-#include "system/watchclipboard.h"
 
 #include <QList>
 #include <QPointer>
@@ -60,15 +57,18 @@ public:
     QStringList history() const;
     void historyAnhaengen(const QString& eintrag);
 
-    QString eingabeText() const;
     void eingabeTextSetzen(const QString& text);
     QString altTextText() const;
     void altTextSetzen(const QString& text);
     void readyindSetzen(const QString& text);
 
     void eingabeFokussieren();
+    // The window active and the input box focused, so that typing goes there
+    // at once: after every box and dialog, after the tray icon's menu, and
+    // when the window is brought back. Asked for by the program itself, as
+    // the window manager may give the focus to nobody.
+    void aktivieren();
 
-    QString aktuellerCode() const { return aktuellerCode_; }
     QMenu* menu() const { return menu_; }
     QAction* watchClipboardAktion() const { return watchClipboardmnu_; }
 
@@ -84,8 +84,10 @@ public:
     // The always-on-top rule: topmost while onTop and vordergrundErlaubt hold;
     // not topmost while a dialog is open.
     void vordergrund();
-    // Places the outer top-left corner at the stored position, or where a
-    // first start puts it when the window would not be seen there.
+    // Places the outer top-left corner at the stored position; a window that
+    // would not lie wholly on a screen there is brought onto one (see
+    // bildschirmPruefen), once now and once more when the window manager has
+    // drawn its frame.
     void startPlatzieren(int x, int y);
     // The outer top-left corner on the screen, in pixels.
     QPoint position() const;
@@ -98,28 +100,18 @@ public:
     void infoZeigen();
 
     // --- System integration ---
-
-    // The notification-area icon (true adds it once, false removes it) and the
-    // taskbar button.
-    void trayIconSetzen(bool anzeigen);
+    // The taskbar button.
     void taskleisteSetzen(bool anzeigen);
-    // anzeigeModus: 0 neither icon nor taskbar button, 1 icon, 2 taskbar button;
-    // with onTop off the window stops being topmost here.
-    void anzeigeModusAnwenden();
-    // Releases any hotkey and registers the one the settings describe.
-    void hotkeyAnwenden();
-    void hotkeyFreigeben();
-    void ueberwachungStarten();
-    void ueberwachungBeenden();
-    // The menu item "Zwischenablage überwachen": toggles by its check mark.
-    void zwischenablageUeberwachenUmschalten();
+    // The window stops being topmost (a size change leaves it so).
+    void nichtMehrObenHalten();
     // Left click on the tray icon: the window in front of all others, out of
     // the minimised state too.
     void wiederherstellen();
-
-    WatchClipboardM& watcher() { return watcher_; }
-    Hotkey& hotkey() { return hotkey_; }
-    Trayicon& trayicon() { return trayicon_; }
+    // The pop-up menu at a point of the screen (a right click on the tray
+    // icon), the window active beneath it.
+    void menueZeigenBei(QPoint wo);
+    // Whether the notification-area icon is there to bring the window back.
+    void trayiconGezeigt(bool sichtbar) { trayiconDa_ = sichtbar; }
 
     // Called once when the window is about to close in any way, before it does.
     void setSchliessenBehandlung(std::function<void()> behandlung);
@@ -128,6 +120,10 @@ public:
     bool schliessenBehandlungGelaufen() const { return geschlossen_; }
 
 signals:
+    // Markup put on the clipboard as the program's own output.
+    void codeVeroeffentlicht(const QString& code);
+    // The menu item "Zwischenablage überwachen" was chosen.
+    void ueberwachenGewaehlt();
     void optionenGewaehlt();
     void konfigurierenGewaehlt();
     void beendenGewaehlt();
@@ -159,6 +155,14 @@ private:
     void layoutAnwenden(bool klein);
     // A minimised window that nothing could bring back is restored at once.
     void minimierungPruefen();
+    // A window that does not lie wholly on one screen, frame included, is
+    // moved the least distance onto the screen it covers most (aufBildschirm):
+    // at start-up, when screens change, and when it is brought back. Where it
+    // lies wholly on a screen it stays exactly.
+    void bildschirmPruefen();
+    // Screens came, went or changed their size: checked once, when Qt has
+    // settled them all.
+    void bildschirmeGeaendert();
     // Names for screen readers, set once the window has been painted: the
     // first name set starts Qt's accessibility support, which start-up need
     // not wait for.
@@ -169,11 +173,10 @@ private:
     Meldungen& meldungen_;
     Fensterverwaltung& fensterverwaltung_;
     Zwischenablage& zwischenablage_;
-    Hotkey hotkey_;
-    WatchClipboardM watcher_;
-    Trayicon trayicon_;
 
     bool gemalt_ = false;
+    bool trayiconDa_ = false;
+    bool bildschirmPruefungGeplant_ = false;
     QLabel* mauszeigerlabel_ = nullptr;
     QPushButton* command2_ = nullptr;
     QToolButton* command3_ = nullptr;

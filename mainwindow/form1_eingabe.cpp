@@ -32,7 +32,9 @@ void Form1::eingabeAenderung() {
     QLineEdit* feld = eingabe_->lineEdit();
     const int caret = feld->cursorPosition();
     const QString text = feld->text();
-    const QString getrimmt = ohneRandLeerzeichen(text);
+    // Every kind of white space, not only spaces: a line copied from a
+    // terminal, an editor or a table cell brings its line break or tab along.
+    const QString getrimmt = ohneRandLeerraum(text);
     // Raises this handling once more for the trimmed text, right here.
     if (getrimmt != text)
         eingabe_->setEditText(getrimmt);
@@ -54,8 +56,12 @@ void Form1::altTextAenderung() {
 }
 
 void Form1::bereitAnzeigen(bool bereit) {
-    readyind_->setText(bereit ? QStringLiteral("HTML-Code bereit")
-                              : QStringLiteral("Ungültiger URL"));
+    const QString text =
+        bereit ? QStringLiteral("HTML-Code bereit") : QStringLiteral("Ungültiger URL");
+    // Told once per change, not at every key: a screen reader would repeat it.
+    if (readyind_->text() == text)
+        return;
+    readyindSetzen(text);
     QPalette farben = readyind_->palette();
     const QColor grund = bereit ? QColor(0, 128, 0) : QColor(128, 0, 0);
     farben.setColor(QPalette::Base, grund);
@@ -66,12 +72,16 @@ void Form1::bereitAnzeigen(bool bereit) {
 
 void Form1::readyindSetzen(const QString& text) {
     readyind_->setText(text);
+    // Once the screen reader names are there, the new status renames the
+    // box, which announces it.
+    if (!readyind_->accessibleName().isEmpty())
+        readyind_->setAccessibleName(text);
 }
 
 void Form1::zwischenablageSchreiben(const QString& code) {
     // Marked and remembered as the program's own, so that the clipboard
     // watcher never takes the program's output as new input.
-    watcher_.ausgabeMerken(code);
+    emit codeVeroeffentlicht(code);
     zwischenablage_.textSchreiben(code);
 }
 
@@ -164,10 +174,6 @@ void Form1::altTextListeLeeren() {
     altText_->listeAendern([&] { altText_->clear(); });
 }
 
-QString Form1::eingabeText() const {
-    return eingabe_->currentText();
-}
-
 void Form1::eingabeTextSetzen(const QString& text) {
     eingabe_->setEditText(text);
 }
@@ -184,9 +190,14 @@ void Form1::eingabeFokussieren() {
     eingabe_->setFocus();
 }
 
+void Form1::aktivieren() {
+    activateWindow();
+    eingabe_->setFocus();
+}
+
 void Form1::ausZwischenablage() {
     const std::optional<Zwischenablage::Inhalt> inhalt = zwischenablage_.textLesen();
-    eingabeUebernehmen(inhalt ? inhalt->text : QString());
+    eingabeUebernehmen(inhalt ? ohneRandLeerraum(inhalt->text) : QString());
     if (v_.altTextloeschen)
         altText_->setEditText(QString());
     if (!normieren(eingabe_->currentText()).isEmpty())
@@ -219,7 +230,9 @@ bool Form1::ablegen(QEvent* event) {
         auto* fallen = static_cast<QDropEvent*>(event);
         if (!alsKopieAnnehmen(fallen))
             return true;
-        const QString text = fallen->mimeData()->text();
+        // Trimmed as typed text is: a drop from a terminal or a table brings
+        // its line break or tab along.
+        const QString text = ohneRandLeerraum(fallen->mimeData()->text());
         if (normieren(text).isEmpty()) {
             fallen->ignore();
             return true;

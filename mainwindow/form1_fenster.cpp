@@ -13,9 +13,7 @@
 #include "system/systemmetrics.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QToolButton>
 
 void Form1::verkleinern() {
@@ -59,13 +57,37 @@ void Form1::vordergrund() {
 }
 
 void Form1::startPlatzieren(int x, int y) {
-    // A position kept from a larger or a second screen would open the window
-    // where nobody sees it. The stored values stay as they are.
-    QList<QRect> bildschirme;
-    for (const QScreen* bildschirm : QGuiApplication::screens())
-        bildschirme.append(bildschirm->geometry());
-    move(startposition(QPoint(x, y), size(), v_.captionSichtbar, bildschirme));
+    // A position kept from a larger or a second screen, or of a window left
+    // partly off a screen, would open the window where it is not wholly seen.
+    // The stored values stay as they are.
+    move(x, y);
+    // The frame is not known before the window manager has drawn it: the
+    // client area stands in for the window until the first picture.
+    bildschirmPruefen();
     letztePosition_ = pos();
+}
+
+void Form1::bildschirmPruefen() {
+    const QRect aussen = frameGeometry();
+    const QPoint ziel = aufBildschirm(aussen, fensterverwaltung_.bildschirme());
+    if (ziel != aussen.topLeft())
+        move(ziel);
+}
+
+void Form1::bildschirmeGeaendert() {
+    if (bildschirmPruefungGeplant_)
+        return;
+    bildschirmPruefungGeplant_ = true;
+    // Queued: a screen going away is still listed while Qt says so, and one
+    // change may come as several signals.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            bildschirmPruefungGeplant_ = false;
+            if (isVisible())
+                bildschirmPruefen();
+        },
+        Qt::QueuedConnection);
 }
 
 QPoint Form1::position() const {
@@ -93,6 +115,8 @@ bool Form1::event(QEvent* event) {
             gemalt_ = true;
             QMetaObject::invokeMethod(this, &Form1::bildschirmleserNamenSetzen,
                                       Qt::QueuedConnection);
+            // Now with the frame the window manager has drawn around it.
+            QMetaObject::invokeMethod(this, &Form1::bildschirmPruefen, Qt::QueuedConnection);
         }
         break;
     default:
@@ -130,8 +154,10 @@ bool Form1::mauszeigerEreignis(QEvent* event) {
 
 void Form1::hilfeZeigen() {
     meldungen_.hinweis(this, hilfeTitel(), hilfeText(), Meldungen::Symbol::Frage);
+    aktivieren();
 }
 
 void Form1::infoZeigen() {
     meldungen_.hinweis(this, infoTitel(), infoText(), Meldungen::Symbol::Information);
+    aktivieren();
 }

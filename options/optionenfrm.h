@@ -82,13 +82,35 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
-    // Building, in optionenfrm.cpp.
+    // Building, in optionenfrm.cpp: the frames, then what each holds, then
+    // the dialog's own controls over them. Positions and sizes in twips.
     void steuerelementeAnlegen();
+    void anzeigeoptionenAnlegen();
+    void endungenAnlegen();
+    void smileysAnlegen();
+    void kontaktAnlegen();
+    void altTextAnlegen();
+    void sonstigesAnlegen();
+    void hotkeyAnlegen();
+    void eigeneSteuerelementeAnlegen();
+    void platzieren(QWidget* w, int links, int oben, int breite, int hoehe);
+    QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text, int links,
+                         int oben, int breite);
+    // Check box number nummer ("Check<nummer>"), kept in its member.
+    void checkBox(QWidget* eltern, int nummer, const QString& text, int links, int oben, int breite,
+                  const QString& tipp = {});
+    QLineEdit* textBox(QWidget* eltern, const char* name, const QString& zugaenglich, int links,
+                       int oben, int breite, const QString& tipp = {}, QLineEdit* t = nullptr);
+    QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, int links, int oben,
+                       int breite);
+    Verweislabel* verweis(QWidget* eltern, const char* name, const QString& text, int links,
+                          int breite, QString (*ziel)());
     void tabulatorfolgeSetzen();
     void verbinden();
     QGroupBox* rahmen(const char* name, const QString& titel, int links, int oben, int breite,
                       int hoehe);
-    void hilfeLabel(QGroupBox* rahmen, const char* name, int links, Optionenhilfe (*hilfe)());
+    Verweislabel* hilfeLabel(QGroupBox* rahmen, const char* name, int links,
+                             Optionenhilfe (*hilfe)());
     void steuerelementeFuellen();
 
     // The rules between the controls and their hints.
@@ -137,41 +159,43 @@ private:
     // release must not end it at once.
     QList<int> erfassungGedrueckt_;
 
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    QGroupBox* frame4_ = nullptr;
-    QGroupBox* frame5_ = nullptr;
-    QGroupBox* frame6_ = nullptr;
-    QGroupBox* frame7_ = nullptr;
+    QGroupBox* anzeigeRahmen_ = nullptr;
+    QGroupBox* endungenRahmen_ = nullptr;
+    QGroupBox* altTextRahmen_ = nullptr;
+    QGroupBox* sonstigesRahmen_ = nullptr;
+    QGroupBox* smileyRahmen_ = nullptr;
+    QGroupBox* kontaktRahmen_ = nullptr;
+    QGroupBox* hotkeyRahmen_ = nullptr;
 
-    std::array<QRadioButton*, 3> option1_{};
-    QButtonGroup* option1Gruppe_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QCheckBox* check3_ = nullptr;
-    QCheckBox* check4_ = nullptr;
-    QCheckBox* check5_ = nullptr;
-    QCheckBox* check6_ = nullptr;
-    QCheckBox* check7_ = nullptr;
-    QCheckBox* check8_ = nullptr;
-    QCheckBox* check9_ = nullptr;
-    QCheckBox* check10_ = nullptr;
-    Klappliste* combo1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QLineEdit* text5_ = nullptr;
-    QLabel* label6_ = nullptr;
-    Auswahlliste* list1_ = nullptr;
-    Verweislabel* label2_ = nullptr;
-    Verweislabel* label13_ = nullptr;
-    Verweislabel* label4_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QPushButton* command5_ = nullptr;
-    QPushButton* command6_ = nullptr;
+    std::array<QRadioButton*, 3> anzeigeModusWahl_{};
+    QButtonGroup* anzeigeModusGruppe_ = nullptr;
+    QCheckBox* immerVorn_ = nullptr;
+    QCheckBox* positionSpeichern_ = nullptr;
+    QCheckBox* ueberwachungErlauben_ = nullptr;
+    QCheckBox* linkerkennung_ = nullptr;
+    QCheckBox* altTextLoeschen_ = nullptr;
+    QCheckBox* hotkeyErlauben_ = nullptr;
+    QCheckBox* standardsErlauben_ = nullptr;
+    QCheckBox* smileysAktiv_ = nullptr;
+    QCheckBox* emailErkennung_ = nullptr;
+    QCheckBox* rechtsklickBeendet_ = nullptr;
+    Klappliste* titelleistenModus_ = nullptr;
+    QLineEdit* bildendungen_ = nullptr;
+    QLineEdit* urlanfaenge_ = nullptr;
+    QLineEdit* smileyBasisUrl_ = nullptr;
+    QLineEdit* smileyEndung_ = nullptr;
+    QLineEdit* hotkeyAnzeige_ = nullptr;
+    QLabel* eingebauteAnfaenge_ = nullptr;
+    Auswahlliste* altTextVorgaben_ = nullptr;
+    Verweislabel* emailVerweis_ = nullptr;
+    Verweislabel* faqVerweis_ = nullptr;
+    Verweislabel* homepageVerweis_ = nullptr;
+    // The "?" of the frames, column by column.
+    QList<Verweislabel*> hilfeLabels_;
+    QPushButton* standardwerteKnopf_ = nullptr;
+    QPushButton* okKnopf_ = nullptr;
+    QPushButton* abbrechenKnopf_ = nullptr;
+    QPushButton* uebernehmenKnopf_ = nullptr;
+    QPushButton* registryReinigenKnopf_ = nullptr;
+    QPushButton* hotkeyErfassenKnopf_ = nullptr;
 };

@@ -19,7 +19,7 @@
 void Optionenfrm::listeGeklickt(int zeile) {
     if (zeile == 0) {
         // Row 0 is the command "Eintrag hinzufügen..."; the entries follow it.
-        if (list1_->count() > hoechstzahlAltTexte) {
+        if (altTextVorgaben_->count() > hoechstzahlAltTexte) {
             meldungen_.hinweis(this, zuvieleEintraegeTitel(),
                                zuvieleEintraegeText(hoechstzahlAltTexte),
                                Meldungen::Symbol::Ausruf);
@@ -29,17 +29,17 @@ void Optionenfrm::listeGeklickt(int zeile) {
                                                    eintragHinzufuegenTitel(), QString());
         // Spaces around a real text stay: they may be wanted in the link text.
         if (!eintrag.trimmed().isEmpty())
-            list1_->addItem(eintrag);
+            altTextVorgaben_->addItem(eintrag);
         return;
     }
-    const QString eintrag = list1_->item(zeile)->text();
+    const QString eintrag = altTextVorgaben_->item(zeile)->text();
     if (meldungen_.zeigen(this, eintragLoeschenTitel(), eintragLoeschenText(eintrag),
                           Meldungen::Symbol::Frage, Meldungen::Knoepfe::JaNein,
                           Meldungen::Antwort::Nein) != Meldungen::Antwort::Ja)
         return;
-    delete list1_->takeItem(zeile);
+    delete altTextVorgaben_->takeItem(zeile);
     // No row stays selected, so that the next click on any row counts.
-    list1_->setCurrentRow(-1);
+    altTextVorgaben_->setCurrentRow(-1);
 }
 
 namespace {
@@ -53,15 +53,15 @@ int tastenKennung(const QKeyEvent& taste) {
 } // namespace
 
 void Optionenfrm::erfassungStarten() {
-    text5_->setEnabled(true);
-    text5_->clear();
+    hotkeyAnzeige_->setEnabled(true);
+    hotkeyAnzeige_->clear();
     erfassung_ = true;
     erfassungGedrueckt_.clear();
-    text5_->setFocus(Qt::OtherFocusReason);
+    hotkeyAnzeige_->setFocus(Qt::OtherFocusReason);
 }
 
 bool Optionenfrm::eventFilter(QObject* objekt, QEvent* event) {
-    if (objekt != text5_ || !erfassung_)
+    if (objekt != hotkeyAnzeige_ || !erfassung_)
         return QDialog::eventFilter(objekt, event);
     switch (event->type()) {
     case QEvent::ShortcutOverride:
@@ -122,12 +122,12 @@ void Optionenfrm::erfassungAbbrechen() {
 }
 
 void Optionenfrm::erfassungBeenden() {
-    text5_->setText(hotkeyAnzeige());
+    hotkeyAnzeige_->setText(hotkeyAnzeige());
     // Drawn before the box greys out.
-    text5_->repaint();
+    hotkeyAnzeige_->repaint();
     // Disabling the focused box would pass the focus down the tab order to
     // "&OK"; the capture button is where another attempt starts.
-    if (text5_->hasFocus())
-        command6_->setFocus(Qt::OtherFocusReason);
-    text5_->setEnabled(false);
+    if (hotkeyAnzeige_->hasFocus())
+        hotkeyErfassenKnopf_->setFocus(Qt::OtherFocusReason);
+    hotkeyAnzeige_->setEnabled(false);
 }

@@ -34,28 +34,28 @@ void Optionenfrm::einstellungenUebernehmen() {
     for (const Kasten& k : kaesten)
         wahrSpiegel(v_, k.schluessel) = (this->*k.kasten)->isChecked();
 
-    v_.smileybasisurl = text3_->text();
-    v_.smileyendung = text4_->text();
+    v_.smileybasisurl = smileyBasisUrl_->text();
+    v_.smileyendung = smileyEndung_->text();
 
-    v_.captionmodus = combo1_->currentIndex();
-    for (int i = 0; i < int(option1_.size()); ++i) {
-        if (option1_[i]->isChecked())
+    v_.captionmodus = titelleistenModus_->currentIndex();
+    for (int i = 0; i < int(anzeigeModusWahl_.size()); ++i) {
+        if (anzeigeModusWahl_[i]->isChecked())
             v_.anzeigeModus = i;
     }
 
     // Taken as they stand: the user may want a space in an ending.
-    v_.bildendungen = text1_->text();
+    v_.bildendungen = bildendungen_->text();
     v_.bildendungenZerlegen();
-    v_.urlanfaenge = text2_->text();
+    v_.urlanfaenge = urlanfaenge_->text();
     v_.urlanfaengeZerlegen();
 
     // Row i is alttext<i>; the keys after the last entry are emptied, so that
     // deleted entries do not come back.
-    const int n = list1_->count();
+    const int n = altTextVorgaben_->count();
     Schreibstapel stapel(speicher_); // one replacement of the file for all of them
     for (const int i : nummern(Schluessel::alttextVorgabe))
         schreiben(speicher_, Schluessel::alttextVorgabe,
-                  i < n ? list1_->item(i)->text() : QString(), i);
+                  i < n ? altTextVorgaben_->item(i)->text() : QString(), i);
 }
 
 void Optionenfrm::okGeklickt() {
@@ -85,8 +85,8 @@ void Optionenfrm::standardwerteGeklickt() {
     texteSetzen({standardText(Schluessel::bildendungen), standardText(Schluessel::urlanfaenge),
                  standardText(Schluessel::smileybasisurl), standardText(Schluessel::smileyendung)});
     checkBoxenSetzen(standardWahr);
-    combo1_->setCurrentIndex(standardZahl(Schluessel::captionmodus));
-    option1_[std::size_t(standardZahl(Schluessel::anzeigeModus))]->setChecked(true);
+    titelleistenModus_->setCurrentIndex(standardZahl(Schluessel::captionmodus));
+    anzeigeModusWahl_[std::size_t(standardZahl(Schluessel::anzeigeModus))]->setChecked(true);
     altTextListeFuellen(ersterStartWerte(Schluessel::alttextVorgabe));
 
     // The link standards are reset in the store at once, whatever button then

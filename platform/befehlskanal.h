@@ -14,6 +14,7 @@ struct Befehlsaustausch {
         Beantwortet,  // antwort holds the instance's line
         Abgewiesen,   // the instance closed the connection without an answer
         KeineAntwort, // no answer before the deadline
+        KeinOrt,      // the channel has no safe place at all
     };
     Ergebnis ergebnis = Ergebnis::NiemandDa;
     QByteArray antwort; // without its line break
@@ -48,6 +49,9 @@ public:
     virtual Befehlsaustausch austauschen(const QByteArray& anfrage, QDeadlineTimer frist,
                                          bool bisZumEnde = false,
                                          QDeadlineTimer endeFrist = QDeadlineTimer()) = 0;
+
+    // Whether the channel has a safe place at all, as both sides find it.
+    virtual bool erreichbar() = 0;
 
     // The running instance's side: from now on every request line that arrives
     // goes to bearbeiten, on the event loop. False when it cannot listen (a

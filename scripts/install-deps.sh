@@ -13,8 +13,12 @@ packages=(
   libxkbcommon-dev libgl-dev libvulkan-dev
   libxcb1-dev libxcb-keysyms1-dev libxcb-xfixes0-dev libfontconfig-dev
   fonts-dejavu-core fonts-liberation
-  xvfb openbox xdotool xclip x11-utils x11-xkb-utils xkb-data trayer imagemagick strace
+  xvfb openbox xdotool xclip x11-utils x11-xkb-utils x11-xserver-utils xkb-data trayer
+  imagemagick strace
   dbus-daemon dbus-bin
+  libwayland-dev wayland-protocols
+  kwin-wayland xwayland qtwayland5 xdg-desktop-portal xdg-desktop-portal-kde sway wl-clipboard
+  at-spi2-core gir1.2-atspi-2.0 python3-gi qt6ct
   clang-14 libclang-rt-14-dev llvm-14
   lintian appstream appstream-compose desktop-file-utils
 )

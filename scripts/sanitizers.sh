@@ -11,6 +11,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-cmake -P scripts/voreinstellung.cmake sanitize >/dev/null
+cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --parallel "$(nproc)"
 ctest --preset sanitize --parallel "$(nproc)" "$@"

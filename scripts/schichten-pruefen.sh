@@ -6,11 +6,13 @@
 #  - the platform's implementations (every folder under platform/) are
 #    included by the program (app/) alone, and by nothing in platform/ but
 #    their own folder; a window system's folder may build on platform/qt/,
-#    the plain-Qt pieces they share;
+#    the plain-Qt pieces they share, and every implementation on
+#    platform/qsettings/, the settings store of every platform;
 #  - the system headers of a window system are included only by its folder
 #    (xcb and Xlib by platform/x11/, windows.h by platform/windows/,
-#    wayland-client by platform/wayland/), and platform/posix/ includes
-#    nothing of Qt's GUI.
+#    wayland-client by platform/wayland/), platform/posix/ includes nothing
+#    of Qt's GUI, and platform/qsettings/ nothing but Qt Core, the C++
+#    library and the program's own headers.
 # Every form of include is read, indented or with spaces after the "#".
 #   scripts/schichten-pruefen.sh [source tree]     (default: this repository)
 set -euo pipefail
@@ -78,6 +80,13 @@ pruefen() {
         if [ "$ordner" = platform/posix ] && [ -n "${qt_gui[${ziel#Qt*/}]+x}" ]; then
             melden "$datei:$nr includes $ziel: platform/posix/ builds on Qt Core alone"
         fi
+        # The store every platform links: no system's header (a header file
+        # outside the program's folders), nothing of Qt's GUI.
+        if [ "$ordner" = platform/qsettings ] &&
+            { [ -n "${qt_gui[${ziel#Qt*/}]+x}" ] ||
+                { [[ $ziel == *.h ]] && [ -z "${darf[${ziel%%/*}]+x}" ]; }; }; then
+            melden "$datei:$nr includes $ziel: platform/qsettings/ builds on Qt Core alone, for every platform"
+        fi
         oben=${ziel%%/*}
         [ "$oben" != "$ziel" ] || continue # an include without a folder
         [ -n "${darf[$oben]+x}" ] || continue # not a folder of the program
@@ -86,6 +95,10 @@ pruefen() {
             local eigen=${ziel%/*}
             if [ "$eigen" = platform/qt ] && [[ $ordner == platform/* ]] &&
                 [ "$ordner" != platform ] && [ "$ordner" != platform/posix ]; then
+                continue
+            fi
+            if [ "$eigen" = platform/qsettings ] && [[ $ordner == platform/* ]] &&
+                [ "$ordner" != platform ]; then
                 continue
             fi
             if [ "$ordner" != app ] && [ "$ordner" != "$eigen" ]; then

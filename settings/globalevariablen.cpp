@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/globalevariablen.h"
 
-#include "settings/schluesseltabelle.h"
-
-GlobaleVariablen::GlobaleVariablen() {
-    standardwerteSetzen(*this);
-}
-
 void GlobaleVariablen::bildendungenZerlegen() {
     bildendungenListe = zerlegt(bildendungen, false);
 }
 
 void GlobaleVariablen::urlanfaengeZerlegen() {
-    urlanfaengeListe = zerlegt(Ablage::eingebauteUrlanfaenge + u';' + urlanfaenge, false);
+    urlanfaengeListe = zerlegt(eingebauteUrlanfaenge + u';' + urlanfaenge, false);
 }
 
 Erkennungsregeln GlobaleVariablen::erkennungsregeln() const {

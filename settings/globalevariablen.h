@@ -6,31 +6,35 @@
 
 #include <QString>
 
+// The address beginnings every list starts with, whatever is stored.
+inline const QString eingebauteUrlanfaenge = QStringLiteral("http://;https://;ftp://");
+
 // The program's shared state: the mirrors of the stored settings and the few
 // variables that the windows and sequences pass between them. One instance is
 // owned by the program and handed by reference to whoever needs it.
+//
+// Made only by standardVariablen() of the key table (settings/schluesseltabelle.h),
+// which gives every mirror the default of its key, so that no instance starts
+// from values of its own.
 struct GlobaleVariablen {
-    // Every mirror starts with the default of its key in the key table.
-    GlobaleVariablen();
-
     // Mirrors of stored settings, under their keys' names.
-    bool onTop;
-    bool rechtsklickquits;
-    bool emailerkennung;
-    bool smileysaktiviert;
+    bool onTop = false;
+    bool rechtsklickquits = false;
+    bool emailerkennung = false;
+    bool smileysaktiviert = false;
     QString smileybasisurl;
     QString smileyendung;
-    bool allowHTMLStandards;
-    qint32 captionmodus;
-    bool hotkey_toggle;
-    qint32 hotkey_keycode;
-    qint32 hotkey_modifikator;
-    bool iLinkerkennung;
-    bool watchClipboard;
-    bool allowWatchClipboard;
-    bool altTextloeschen;
-    bool savePosition;
-    qint32 anzeigeModus;
+    bool allowHTMLStandards = false;
+    qint32 captionmodus = 0;
+    bool hotkey_toggle = false;
+    qint32 hotkey_keycode = 0;
+    qint32 hotkey_modifikator = 0;
+    bool iLinkerkennung = false;
+    bool watchClipboard = false;
+    bool allowWatchClipboard = false;
+    bool altTextloeschen = false;
+    bool savePosition = false;
+    qint32 anzeigeModus = 0;
     QString bildendungen;
     QString urlanfaenge;
 
@@ -58,4 +62,8 @@ struct GlobaleVariablen {
     // What the markup generation reads, taken from the variables above.
     Erzeugungsregeln erzeugungsregeln() const;
     Erkennungsregeln erkennungsregeln() const;
+
+private:
+    GlobaleVariablen() = default;
+    friend GlobaleVariablen standardVariablen();
 };

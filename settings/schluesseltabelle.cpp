@@ -82,6 +82,35 @@ constexpr bool tabelleInOrdnung() {
 }
 static_assert(tabelleInOrdnung(), "the rows of the key table follow the enumeration");
 
+// A row's variable has the type its reading rule gives: the rule picks the
+// member through std::get, which must never meet another type at run time.
+constexpr bool variablenPassen() {
+    for (const Zeile& z : tabelle) {
+        if (std::holds_alternative<std::monostate>(z.variable))
+            continue;
+        switch (z.art) {
+        case Art::BoolStandardWahr:
+        case Art::BoolStandardFalsch:
+            if (!std::holds_alternative<bool G::*>(z.variable))
+                return false;
+            break;
+        case Art::Int16:
+        case Art::Int32:
+            if (!std::holds_alternative<qint32 G::*>(z.variable))
+                return false;
+            break;
+        case Art::Text:
+        case Art::ListeBild:
+        case Art::ListeAnfang:
+            if (!std::holds_alternative<QString G::*>(z.variable))
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+static_assert(variablenPassen(), "every row's variable has the type of its reading rule");
+
 const Zeile& zeile(Schluessel s) {
     return tabelle[static_cast<std::size_t>(s)];
 }
@@ -225,11 +254,13 @@ QString standardText(Schluessel s) {
     return QString::fromUtf16(zeile(s).textStandard);
 }
 
-void standardwerteSetzen(GlobaleVariablen& variablen) {
+GlobaleVariablen standardVariablen() {
+    GlobaleVariablen variablen;
     for (const Zeile& z : tabelle) {
         if (!std::holds_alternative<std::monostate>(z.variable))
             variableSetzen(z, variablen, QString());
     }
+    return variablen;
 }
 
 QStringList ersterStartWerte(Schluessel s) {

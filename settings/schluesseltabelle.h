@@ -14,9 +14,6 @@ namespace Ablage {
 inline const QString anwendung = QStringLiteral("TarvoLinkGenerator");
 inline const QString vorgaenger = QStringLiteral("RARudiverirerev");
 inline const QString abschnitt = QStringLiteral("Startup");
-
-// The address beginnings every list starts with, whatever is stored.
-inline const QString eingebauteUrlanfaenge = QStringLiteral("http://;https://;ftp://");
 } // namespace Ablage
 
 // Every key of section "Startup". The indexed families stand for several keys:
@@ -105,11 +102,11 @@ void einstellungSchreiben(Einstellungsspeicher& speicher, const GlobaleVariablen
 bool& wahrSpiegel(GlobaleVariablen& variablen, Schluessel s);
 
 // The defaults of the rows: what a key reads as from an empty store on a first
-// start. standardwerteSetzen gives every mirrored variable its default.
+// start. standardVariablen gives every mirrored variable its default.
 bool standardWahr(Schluessel s);
 qint32 standardZahl(Schluessel s);
 QString standardText(Schluessel s);
-void standardwerteSetzen(GlobaleVariablen& variablen);
+GlobaleVariablen standardVariablen();
 // The values a first start writes to a family (the alt-text defaults).
 QStringList ersterStartWerte(Schluessel s);
 

@@ -7,14 +7,17 @@
 #include "settings/globalevariablen.h"
 #include "settings/linkstandards.h"
 #include "settings/schluesseltabelle.h"
+#include "settings/vorlagen.h"
 #include "system/programmsymbol.h"
 #include "system/schriften.h"
 #include "system/systemmetrics.h"
 #include "widgets/steuerelemente.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 
@@ -61,17 +64,11 @@ void Standardcfg::steuerelementeAnlegen() {
     spalte("Label3", QStringLiteral("Syntax für normale Links"), 2280, 2775);
     spalte("Label5", QStringLiteral("Syntax für Bilder"), 5160, 2775);
 
-    // Row 0 holds the first standard, by default the built-in HTML one; its
-    // grey boxes set it apart.
-    QPalette grau = palette();
-    grau.setColor(QPalette::Base, palette().color(QPalette::Inactive, QPalette::Window));
     for (int i = 0; i < zeilen; ++i) {
         auto feld = [&](const char* name, int links, int breite) {
             auto* t = new QLineEdit(frame1);
             t->setObjectName(QLatin1String(name) + QString::number(i));
             imRahmen(t, links, zeileOben + i * zeilenAbstand, breite, 285);
-            if (i == 0)
-                t->setPalette(grau);
             return t;
         };
         nametxt_[i] = feld("nametxt", 240, 1935);
@@ -81,6 +78,10 @@ void Standardcfg::steuerelementeAnlegen() {
         linktxt_[i]->setAccessibleName(QStringLiteral("Syntax für normale Links %1").arg(i + 1));
         bildtxt_[i]->setAccessibleName(QStringLiteral("Syntax für Bilder %1").arg(i + 1));
         connect(nametxt_[i], &QLineEdit::textChanged, this, [this, i] { nameAenderung(i); });
+        // The box's own menu, with the ready-made standards added.
+        nametxt_[i]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(nametxt_[i], &QWidget::customContextMenuRequested, this,
+                [this, i](const QPoint& wo) { namensMenueZeigen(i, wo); });
     }
 
     label4_ = new QLabel(this);
@@ -91,6 +92,7 @@ void Standardcfg::steuerelementeAnlegen() {
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setToolTip(QStringLiteral("Hilfe"));
+    label1_->setAccessibleName(QStringLiteral("Hilfe zu benutzerdefinierten Linkstandards"));
     // Over the frame's top line, so it needs a background of its own.
     label1_->setAutoFillBackground(true);
     label1_->setGeometry(twipsRechteck(this, 7800, 30, 195, 240));
@@ -113,6 +115,28 @@ void Standardcfg::steuerelementeAnlegen() {
     });
     connect(command3_, &QPushButton::clicked, this, &QDialog::reject);
     connect(command4_, &QPushButton::clicked, this, &Standardcfg::uebernehmen);
+    // The help last, after the buttons, as the "?" of the options dialog.
+    setTabOrder(command4_, label1_);
+    ersteZeileFaerben();
+}
+
+void Standardcfg::ersteZeileFaerben() {
+    // Row 0 holds the first standard, by default the built-in HTML one; its
+    // grey boxes set it apart. The grey comes from the palette, so that the
+    // text reads on it on a dark one too.
+    const QColor grau = palette().color(QPalette::Inactive, QPalette::Window);
+    for (QLineEdit* t : {nametxt_[0], linktxt_[0], bildtxt_[0]}) {
+        QPalette farben = t->palette();
+        farben.setColor(QPalette::Base, grau);
+        t->setPalette(farben);
+    }
+}
+
+void Standardcfg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The boxes' own palette holds the old grey: follow the new one.
+    if (event->type() == QEvent::PaletteChange)
+        ersteZeileFaerben();
 }
 
 void Standardcfg::fuellen(const GlobaleVariablen& variablen) {
@@ -151,6 +175,26 @@ void Standardcfg::fuellen(const GlobaleVariablen& variablen) {
     setFixedSize(rand.width(),
                  std::max(label4_->geometry().bottom(), command2_->geometry().bottom()) + 1 +
                      rand.height());
+}
+
+void Standardcfg::namensMenueZeigen(int i, const QPoint& wo) {
+    QMenu* menue = nametxt_[i]->createStandardContextMenu();
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->addSeparator();
+    QMenu* vorlagenMenue = menue->addMenu(QStringLiteral("Vorlage einsetzen"));
+    vorlagenMenue->setObjectName(QStringLiteral("vorlagenMenue"));
+    for (const LinkStandard& vorlage : vorlagen()) {
+        connect(vorlagenMenue->addAction(vorlage.name), &QAction::triggered, this,
+                [this, i, vorlage] { vorlageEinsetzen(i, vorlage); });
+    }
+    menue->popup(nametxt_[i]->mapToGlobal(wo));
+}
+
+void Standardcfg::vorlageEinsetzen(int i, const LinkStandard& vorlage) {
+    // The name first: it shows the row's syntax boxes.
+    nametxt_[i]->setText(vorlage.name);
+    linktxt_[i]->setText(vorlage.linkSyntax);
+    bildtxt_[i]->setText(vorlage.bildSyntax);
 }
 
 void Standardcfg::nameAenderung(int i) {
@@ -208,6 +252,9 @@ void Standardcfg::hilfeZeigen() {
             QStringLiteral("Einige Variablen sind verfügbar (siehe Hauptfenster)."),
             QStringLiteral("Semikolons werden aus technischen Gründen zu \"§,\" umgewandelt, die "
                            "Zeichenkette \"§,\" kann also nicht verwendet werden."),
+            QStringLiteral("Fertige Vorlagen für gängige Formate (z.B. Markdown oder MediaWiki) "
+                           "lassen sich per Rechtsklick (oder Menütaste) auf einen "
+                           "Linkstandard-Namen unter \"Vorlage einsetzen\" übernehmen."),
         }),
         Meldungen::Symbol::Information);
 }

@@ -8,6 +8,7 @@
 #include <array>
 
 class Einstellungsspeicher;
+struct LinkStandard;
 class Klicklabel;
 class Meldungen;
 class QLabel;
@@ -38,12 +39,22 @@ public:
 
     void hilfeZeigen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // The rows, the help label and the buttons at their designed places.
     void steuerelementeAnlegen();
     // The placeholder list and the loaded standards, and the dialog's size.
     void fuellen(const GlobaleVariablen& variablen);
     void nameAenderung(int i);
+    void ersteZeileFaerben();
+    // The name box's context menu at wo (in its coordinates): its own entries
+    // and "Vorlage einsetzen" with the ready-made standards.
+    void namensMenueZeigen(int i, const QPoint& wo);
+    // Fills row i with a ready-made standard; nothing is stored before the
+    // user confirms.
+    void vorlageEinsetzen(int i, const LinkStandard& vorlage);
 
     Einstellungsspeicher& speicher_;
     Meldungen& meldungen_;

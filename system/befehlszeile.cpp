@@ -25,6 +25,9 @@ const Option beenden{{QStringLiteral("quit")},
                      "wie beim Beenden über das Menü. Läuft es nicht, geschieht nichts."};
 const Option version{{QStringLiteral("v"), QStringLiteral("version")}, "Zeigt die Version."};
 const Option hilfe{{QStringLiteral("h"), QStringLiteral("help")}, "Zeigt diese Hilfe."};
+// Not for users: how a start with a command hands the instance lock to the
+// program it starts.
+const QString sperrOption = QStringLiteral("lock-fd");
 
 QCommandLineOption alsOption(const Option& o) {
     return QCommandLineOption(o.namen, QString::fromUtf8(o.beschreibung));
@@ -77,6 +80,9 @@ Aufruf aufrufLesen(const QStringList& argumente) {
         parser.addOption(alsOption(*option));
     parser.addOption(alsOption(version));
     parser.addOption(alsOption(hilfe));
+    QCommandLineOption sperre(sperrOption, QString(), QStringLiteral("fd"));
+    sperre.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(sperre);
 
     Aufruf aufruf;
     auto fehler = [&aufruf](const QString& text) {
@@ -105,6 +111,13 @@ Aufruf aufrufLesen(const QStringList& argumente) {
         aufruf.art = Aufruf::Art::Version;
         return aufruf;
     }
+    if (parser.isSet(sperre)) {
+        bool zahl = false;
+        const int deskriptor = parser.value(sperre).toInt(&zahl);
+        if (!zahl || deskriptor < 0)
+            return fehler(QStringLiteral("Ungültiger Aufruf."));
+        aufruf.sperre = deskriptor;
+    }
     for (const auto& [option, befehl] : befehle) {
         if (!parser.isSet(option->namen.constFirst()))
             continue;
@@ -114,6 +127,31 @@ Aufruf aufrufLesen(const QStringList& argumente) {
         aufruf.befehl = befehl;
     }
     return aufruf;
+}
+
+QStringList instanzArgumente(const QStringList& argumente, int sperre) {
+    // What is left of a valid call besides the command and a lock handed
+    // over are Qt's own options, which the new program is to get as well.
+    const QStringList weglassen{umwandeln.namen.constFirst(), zeigen.namen.constFirst(),
+                                beenden.namen.constFirst(), sperrOption};
+    QStringList neu;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente[i];
+        qsizetype anfang = 0;
+        while (i > 0 && anfang < 2 && anfang < a.size() && a[anfang] == u'-')
+            ++anfang;
+        const QString name = a.mid(anfang).section(u'=', 0, 0);
+        if (anfang == 0 || !weglassen.contains(name)) {
+            neu.append(a);
+            continue;
+        }
+        // "--lock-fd 5": its value too.
+        if (name == sperrOption && !a.contains(u'='))
+            ++i;
+    }
+    if (sperre >= 0)
+        neu.append(QStringLiteral("--") + sperrOption + u'=' + QString::number(sperre));
+    return neu;
 }
 
 QString befehlszeilenHilfe() {
@@ -139,9 +177,10 @@ QString befehlszeilenHilfe() {
     }
     text +=
         QStringLiteral("\n"
-                       "Rückgabewerte: 0 erledigt, 1 falscher Aufruf, 2 das laufende Programm hat\n"
-                       "nicht (rechtzeitig) geantwortet, 3 ein Dialog des Programms ist geöffnet\n"
-                       "und der Befehl wurde nicht ausgeführt.\n");
+                       "Rückgabewerte: 0 erledigt, 1 falscher Aufruf, 2 das Programm hat nicht\n"
+                       "(rechtzeitig) geantwortet oder ließ sich nicht erreichen oder starten,\n"
+                       "3 ein Dialog oder eine Meldung des Programms ist geöffnet und der Befehl\n"
+                       "wurde nicht ausgeführt.\n");
     return text;
 }
 

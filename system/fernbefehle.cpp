@@ -28,6 +28,9 @@ constexpr char antwortUnbekannt[] = "unbekannt";
 
 // How long a caller waits for the instance.
 constexpr int antwortfristMs = 2000;
+// How much longer it waits for an instance it has started: the start-up, up
+// to the window shown, on a machine under load.
+constexpr int startfristMs = 10000;
 // How long "--quit" waits, after the answer, for the instance's process to end.
 constexpr int endefristMs = 5000;
 
@@ -53,29 +56,57 @@ int fehlschlag(int rueckgabe, const QString& text) {
     return rueckgabe;
 }
 
-int keineAntwort() {
+// gestartet: the instance is one this start has started.
+int keineAntwort(bool gestartet) {
     return fehlschlag(
         Rueckgabe::keineAntwort,
-        QStringLiteral(
-            "Tarvo Linkgenerator läuft, hat aber nicht innerhalb von 2 Sekunden geantwortet."));
+        gestartet
+            ? QStringLiteral("Tarvo Linkgenerator wurde gestartet, hat aber nicht rechtzeitig "
+                             "geantwortet.")
+            : QStringLiteral("Tarvo Linkgenerator läuft, hat aber nicht innerhalb von 2 Sekunden "
+                             "geantwortet."));
+}
+
+int keinOrt() {
+    return fehlschlag(
+        Rueckgabe::keineAntwort,
+        QStringLiteral("Für die Befehle an Tarvo Linkgenerator gibt es keinen "
+                       "sicheren Ort: Weder das Laufzeitverzeichnis noch der Ordner "
+                       "der Einstellungen ist nur diesem Benutzer zugänglich und "
+                       "frei (Näheres auf der Standardfehlerausgabe des Programms)."));
 }
 
 } // namespace
 
-std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz,
-                                    Befehlskanal& kanal) {
+int fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz, Befehlskanal& kanal,
+                     const std::function<bool()>& instanzStarten) {
     using E = Befehlsaustausch::Ergebnis;
     const QByteArray wort = wortFuer(befehl);
-    const QDeadlineTimer frist(antwortfristMs);
+    QDeadlineTimer frist(antwortfristMs);
+    bool gestartet = false;
     for (;;) {
         // The instance check tells whether an instance runs; passed here, this
-        // start is the instance. An instance may still be
-        // starting (it listens once its window is up) or just ending: the
-        // lock is asked again until the deadline.
+        // start holds the lock. An instance may still be starting (it listens
+        // once it is sure to be the only one) or just ending: the lock is
+        // asked again until the deadline.
         if (!instanz.andereInstanzLaeuft()) {
             if (befehl == Fernbefehl::Beenden)
                 return Rueckgabe::erledigt;
-            return std::nullopt;
+            // The lock was the started program's: it has ended meanwhile.
+            if (gestartet)
+                return fehlschlag(Rueckgabe::keineAntwort,
+                                  QStringLiteral("Tarvo Linkgenerator wurde gestartet, hat sich "
+                                                 "aber beendet, ohne den Befehl auszuführen; "
+                                                 "ein Start ohne Option zeigt, warum."));
+            if (!kanal.erreichbar())
+                return keinOrt();
+            if (!instanzStarten())
+                return fehlschlag(
+                    Rueckgabe::keineAntwort,
+                    QStringLiteral("Tarvo Linkgenerator konnte nicht gestartet werden."));
+            gestartet = true;
+            frist = QDeadlineTimer(startfristMs + antwortfristMs);
+            continue;
         }
         const Befehlsaustausch a = kanal.austauschen(wort, frist, befehl == Fernbefehl::Beenden,
                                                      QDeadlineTimer(antwortfristMs + endefristMs));
@@ -93,13 +124,15 @@ std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz,
         case E::Abgewiesen:
             return fehlschlag(Rueckgabe::keineAntwort,
                               QStringLiteral("Tarvo Linkgenerator hat den Befehl abgewiesen."));
+        case E::KeinOrt:
+            return keinOrt();
         case E::KeineAntwort:
-            return keineAntwort();
+            return keineAntwort(gestartet);
         case E::NiemandDa:
             break;
         }
         if (frist.hasExpired())
-            return keineAntwort();
+            return keineAntwort(gestartet);
         QThread::msleep(20);
     }
 }

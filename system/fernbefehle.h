@@ -35,13 +35,15 @@ inline constexpr int dialogOffen = 3;
 } // namespace Rueckgabe
 
 // Hands the command to the running instance and waits at most two seconds for
-// its answer; an instance that is still starting is waited for within the same
-// time. Returns the exit code for this start, with a German message on stderr
-// for a failure. Returns nothing when no instance runs: then this start holds
-// the instance lock and is to start the program and carry the command out
-// itself ("--quit" returns 0 then, with nothing to end).
-std::optional<int> fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz,
-                                    Befehlskanal& kanal);
+// its answer; an instance that is still starting is waited for within the
+// same time. With no instance running, "--quit" returns 0 at once; any other
+// command starts the program through instanzStarten, as a process of its own
+// that takes over the instance lock this start now holds, and hands the
+// command to it once it listens, waiting for its start-up as well. Returns
+// the exit code for this start, with a German message on stderr for a
+// failure.
+int fernbefehlSenden(Fernbefehl befehl, Instanzpruefung& instanz, Befehlskanal& kanal,
+                     const std::function<bool()>& instanzStarten);
 
 // The running instance's end of the commands: each request on the channel is
 // carried out after the event that brought it, as a press of the hotkey, and

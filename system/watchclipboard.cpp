@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/watchclipboard.h"
 
+#include "core/textlist.h"
 #include "platform/zwischenablage.h"
 
 #include <QHashFunctions>
@@ -44,6 +45,7 @@ void WatchClipboardM::aenderung() {
     const QString& text = inhalt->text;
     if (istEigeneAusgabe(text))
         return;
-    if (!normieren_(text.left(hoechstLaenge)).isEmpty())
+    // Judged as the input box will take it: without the white space around.
+    if (!normieren_(ohneRandLeerraum(text.left(hoechstLaenge))).isEmpty())
         ausZwischenablage_();
 }

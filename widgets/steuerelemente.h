@@ -20,22 +20,42 @@ protected:
 };
 
 // A blue label that is clicked like a button: by a left button released over
-// it. The dialogs' "?" that opens a help box.
+// it. The dialogs' "?" that opens a help box. Tab reaches it and Space or
+// Return clicks it; a screen reader sees a button it can press. On a dark
+// background its blue turns lighter until it reads, also when the palette
+// changes while it is shown.
 class Klicklabel : public QLabel {
     Q_OBJECT
 
 public:
     Klicklabel(const QString& text, QWidget* parent);
 
+    // What a screen reader is told it is: a button (by default), or a link
+    // when a click opens a web page or a mail.
+    enum class Art { Knopf, Verweis };
+    Art art() const { return art_; }
+    void setArt(Art art) { art_ = art; }
+
+    // The click, whoever asks for it (the keyboard, a screen reader).
+    void klicken() { emit geklickt(); }
+
 signals:
     void geklickt();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void farbeAnpassen();
+
+    Art art_ = Art::Knopf;
 };
 
-// A label that acts like a link: a Klicklabel, underlined, in the classic
-// dialog font.
+// A label that looks like a link: a Klicklabel, underlined, in the classic
+// dialog font; a screen reader sees a link unless told otherwise.
 class Verweislabel : public Klicklabel {
     Q_OBJECT
 

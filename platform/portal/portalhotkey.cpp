@@ -15,6 +15,8 @@
 #include <QDBusVariant>
 #include <QObject>
 
+#include <algorithm>
+
 #include <xkbcommon/xkbcommon.h>
 
 namespace {
@@ -125,18 +127,25 @@ private slots:
             if (code != 0 || sitzung_.isEmpty()) {
                 qCWarning(tarvoLog) << "global shortcuts portal: no session, response" << code;
                 sitzung_.clear();
+                versucht_.clear();
                 verfuegbar_ = false;
                 return;
             }
             bus_.connect(dienst, sitzung_, sitzungSchnittstelle, QStringLiteral("Closed"), this,
                          SLOT(geschlossen(QVariantMap, QDBusMessage)));
-        } else if (code == 0) {
-            gebunden_ = versucht_;
-        } else {
+        } else if (code != 0) {
             // Refused or cancelled by the user: asked again only for another
             // combination.
             qCWarning(tarvoLog) << "global shortcuts portal: shortcut" << versucht_
                                 << "not bound, response" << code;
+        } else if (!kuerzelGebunden(ergebnisse)) {
+            // The answer lists what the desktop has bound; a portal may answer
+            // 0 and bind nothing (KDE Plasma 5.27 binds only what the session
+            // was created with).
+            qCWarning(tarvoLog) << "global shortcuts portal: shortcut" << versucht_
+                                << "answered but not bound; the X11 grab alone holds it";
+        } else {
+            gebunden_ = versucht_;
         }
         weiter();
     }
@@ -212,32 +221,48 @@ private:
                 });
     }
 
+    // The shortcut as the portal takes it, with the trigger the settings ask for.
+    QList<PortalKuerzel> kuerzel() const {
+        return {{kuerzelId,
+                 {{QStringLiteral("description"),
+                   QStringLiteral("Link aus der Zwischenablage erzeugen")},
+                  {QStringLiteral("preferred_trigger"), versucht_}}}};
+    }
+
+    static bool kuerzelGebunden(const QVariantMap& ergebnisse) {
+        const auto liste =
+            qdbus_cast<QList<PortalKuerzel>>(ergebnisse.value(QStringLiteral("shortcuts")));
+        return std::any_of(liste.begin(), liste.end(),
+                           [](const PortalKuerzel& k) { return k.id == kuerzelId; });
+    }
+
     void weiter() {
         if (!verfuegbar_ || !anfrage_.isEmpty() || wunsch_.isEmpty())
             return;
         if (sitzung_.isEmpty()) {
+            // The shortcut goes with the session as well: some portals bind
+            // only what a session was created with, and answer BindShortcuts
+            // with that.
+            versucht_ = wunsch_;
+            bindenGefragt_ = false;
             anfragen(Art::Sitzung, QStringLiteral("CreateSession"), {},
                      {{QStringLiteral("session_handle_token"),
-                       QStringLiteral("tarvo_sitzung%1").arg(++sitzungen_)}});
+                       QStringLiteral("tarvo_sitzung%1").arg(++sitzungen_)},
+                      {QStringLiteral("shortcuts"), QVariant::fromValue(kuerzel())}});
             return;
         }
-        if (versucht_ == wunsch_)
-            return;
         // A session binds its shortcuts once; another combination needs a
         // new one.
-        if (!versucht_.isEmpty()) {
+        if (versucht_ != wunsch_) {
             schliessen();
             weiter();
             return;
         }
-        versucht_ = wunsch_;
-        const QList<PortalKuerzel> kuerzel{
-            {kuerzelId,
-             {{QStringLiteral("description"),
-               QStringLiteral("Link aus der Zwischenablage erzeugen")},
-              {QStringLiteral("preferred_trigger"), wunsch_}}}};
+        if (bindenGefragt_)
+            return;
+        bindenGefragt_ = true;
         anfragen(Art::Binden, QStringLiteral("BindShortcuts"),
-                 {QVariant::fromValue(QDBusObjectPath(sitzung_)), QVariant::fromValue(kuerzel),
+                 {QVariant::fromValue(QDBusObjectPath(sitzung_)), QVariant::fromValue(kuerzel()),
                   QString()},
                  {});
     }
@@ -249,6 +274,7 @@ private:
         sitzung_.clear();
         versucht_.clear();
         gebunden_.clear();
+        bindenGefragt_ = false;
     }
 
     void schliessen() {
@@ -268,7 +294,8 @@ private:
     Art art_ = Art::Sitzung;
     QString sitzung_;
     QString wunsch_;   // the trigger the settings ask for
-    QString versucht_; // the trigger this session was asked to bind
+    QString versucht_; // the trigger this session was made for
+    bool bindenGefragt_ = false;
     QString gebunden_; // the trigger this session has bound
     std::function<void()> ausgeloest_;
 };

@@ -7,12 +7,18 @@
 #include <QStringList>
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Links followed one after another before a path counts as a circle.
+constexpr int hoechstensVerweise = 16;
+
+std::function<void(const QString&)>& pruefungsnaht() {
+    static std::function<void(const QString&)> naht;
+    return naht;
+}
 
 // What lies at a path, for a reason shown to the user.
 QString art(mode_t modus) {
@@ -27,45 +33,66 @@ QString art(mode_t modus) {
     return QStringLiteral("etwas anderes");
 }
 
+QString nichtGewoehnlich(mode_t modus, bool hinterVerweis) {
+    return hinterVerweis
+               ? QStringLiteral("Der Pfad ist ein Verweis auf %1, keine gewöhnliche Datei.")
+                     .arg(art(modus))
+               : QStringLiteral("Der Pfad ist %1, keine gewöhnliche Datei.").arg(art(modus));
+}
+
+QString insLeere(int fehler) {
+    return QStringLiteral("Der Pfad ist ein Verweis, der ins Leere oder im Kreis führt (%1).")
+        .arg(systemGrund(fehler));
+}
+
 } // namespace
 
 QString systemGrund(int fehler) {
     return qt_error_string(fehler);
 }
 
-Dateiart dateiartPruefen(const QString& pfad, QString* grund) {
+void setPruefungsnaht(std::function<void(const QString&)> naht) {
+    pruefungsnaht() = std::move(naht);
+}
+
+int privatenOrdnerOeffnen(const QString& pfad, QString* grund, bool* fehlt) {
     const QByteArray name = QFile::encodeName(pfad);
-    struct stat info {};
-    if (::lstat(name.constData(), &info) != 0) {
-        if (errno == ENOENT)
-            return Dateiart::Fehlt;
+    auto fehler = [&](int nummer) {
+        if (fehlt)
+            *fehlt = nummer == ENOENT;
         if (grund)
-            *grund = systemGrund(errno);
-        return Dateiart::Unbrauchbar;
-    }
-    if (S_ISREG(info.st_mode))
-        return Dateiart::Regulaer;
-    if (!S_ISLNK(info.st_mode)) {
+            *grund = systemGrund(nummer);
+        return -1;
+    };
+    if (fehlt)
+        *fehlt = false;
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return fehler(errno);
+    if (S_ISLNK(info.st_mode) && info.st_uid != ::geteuid()) {
         if (grund)
             *grund =
-                QStringLiteral("Der Pfad ist %1, keine gewöhnliche Datei.").arg(art(info.st_mode));
-        return Dateiart::Unbrauchbar;
+                QStringLiteral("Der Ordner %1 ist ein Verweis eines anderen Benutzers.").arg(pfad);
+        return -1;
     }
-    // A link is as good as what it leads to; a dangling one would make the
-    // first write create a file wherever it points.
-    if (::stat(name.constData(), &info) != 0) {
-        if (grund)
-            *grund = QStringLiteral("Der Pfad ist ein Verweis, der ins Leere oder im Kreis führt "
-                                    "(%1).")
-                         .arg(systemGrund(errno));
-        return Dateiart::Unbrauchbar;
-    }
-    if (S_ISREG(info.st_mode))
-        return Dateiart::Regulaer;
+    const int ordner = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner < 0)
+        return fehler(errno);
+    // Another user who owns the folder or may write to it could put a link
+    // at any name there, or swap the file for something else.
+    QString warum;
+    if (::fstat(ordner, &info) != 0)
+        warum = systemGrund(errno);
+    else if (info.st_uid != ::geteuid())
+        warum = QStringLiteral("Der Ordner %1 gehört einem anderen Benutzer.").arg(pfad);
+    else if ((info.st_mode & 022) != 0)
+        warum = QStringLiteral("Den Ordner %1 dürfen auch andere Benutzer ändern.").arg(pfad);
+    if (warum.isEmpty())
+        return ordner;
+    ::close(ordner);
     if (grund)
-        *grund = QStringLiteral("Der Pfad ist ein Verweis auf %1, keine gewöhnliche Datei.")
-                     .arg(art(info.st_mode));
-    return Dateiart::Unbrauchbar;
+        *grund = warum;
+    return -1;
 }
 
 bool verzeichnisPrivatAnlegen(const QString& pfad, QString* grund) {
@@ -97,85 +124,172 @@ bool verzeichnisPrivatAnlegen(const QString& pfad, QString* grund) {
     return true;
 }
 
-void dateiPrivatMachen(const QString& pfad) {
-    const QByteArray name = QFile::encodeName(pfad);
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_uid != ::geteuid() || (info.st_mode & 077) == 0)
-        return;
-    ::chmod(name.constData(), 0600);
+GepruefteDatei::GepruefteDatei(const QString& pfad) {
+    oeffnen(pfad, 0);
 }
 
-bool dateiLesen(const QString& pfad, QByteArray* inhalt, QString* grund) {
+GepruefteDatei::~GepruefteDatei() {
+    schliessen();
+}
+
+void GepruefteDatei::schliessen() {
+    if (datei_ >= 0)
+        ::close(datei_);
+    if (ordner_ >= 0)
+        ::close(ordner_);
+    datei_ = ordner_ = -1;
+}
+
+void GepruefteDatei::unbrauchbar(const QString& grund) {
+    schliessen();
+    art_ = Dateiart::Unbrauchbar;
+    grund_ = grund;
+}
+
+void GepruefteDatei::oeffnen(const QString& pfad, int verweise) {
+    const QFileInfo teile(pfad);
+    bool fehlt = false;
+    ordner_ = privatenOrdnerOeffnen(teile.path(), &grund_, &fehlt);
+    if (ordner_ < 0) {
+        art_ = fehlt ? Dateiart::Fehlt : Dateiart::Unbrauchbar;
+        return;
+    }
+    name_ = QFile::encodeName(teile.fileName());
+    for (;;) {
+        // Looked at first: anything but a regular file or a link is never
+        // opened, a device not even without blocking.
+        struct stat vorher {};
+        if (::fstatat(ordner_, name_.constData(), &vorher, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT) {
+                art_ = Dateiart::Fehlt;
+                return;
+            }
+            return unbrauchbar(systemGrund(errno));
+        }
+        if (S_ISLNK(vorher.st_mode))
+            return verweisFolgen(pfad, vorher, verweise);
+        if (!S_ISREG(vorher.st_mode))
+            return unbrauchbar(nichtGewoehnlich(vorher.st_mode, verweise > 0));
+        if (pruefungsnaht())
+            pruefungsnaht()(pfad);
+        // What was looked at may have been swapped meanwhile: what counts is
+        // what the descriptor holds. Without blocking (a FIFO), without
+        // becoming the controlling terminal (a device), without following a
+        // link (which is looked at again above).
+        datei_ = ::openat(ordner_, name_.constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (datei_ < 0) {
+            if (errno == ELOOP)
+                continue;
+            if (errno == ENOENT) {
+                art_ = Dateiart::Fehlt;
+                return;
+            }
+            return unbrauchbar(systemGrund(errno));
+        }
+        break;
+    }
+    if (::fstat(datei_, &info_) != 0)
+        return unbrauchbar(systemGrund(errno));
+    if (!S_ISREG(info_.st_mode))
+        return unbrauchbar(nichtGewoehnlich(info_.st_mode, verweise > 0));
+    if (info_.st_uid != ::geteuid())
+        return unbrauchbar(QStringLiteral("Die Datei %1 gehört einem anderen Benutzer.").arg(pfad));
+    art_ = Dateiart::Regulaer;
+}
+
+void GepruefteDatei::verweisFolgen(const QString& pfad, const struct stat& verweis, int verweise) {
+    // A link of another user could be turned to any file of this user.
+    if (verweis.st_uid != ::geteuid())
+        return unbrauchbar(QStringLiteral("%1 ist ein Verweis eines anderen Benutzers.").arg(pfad));
+    if (verweise == hoechstensVerweise)
+        return unbrauchbar(insLeere(ELOOP));
+    QByteArray ziel(PATH_MAX, Qt::Uninitialized);
+    const ssize_t laenge = ::readlinkat(ordner_, name_.constData(), ziel.data(), ziel.size());
+    if (laenge < 0)
+        return unbrauchbar(systemGrund(errno));
+    ziel.truncate(laenge);
+    QString zielPfad = QFile::decodeName(ziel);
+    if (!zielPfad.startsWith(u'/'))
+        zielPfad = QFileInfo(pfad).path() + u'/' + zielPfad;
+    schliessen();
+    oeffnen(zielPfad, verweise + 1);
+    // A link that leads nowhere would make the first write create a file
+    // wherever it points.
+    if (art_ == Dateiart::Fehlt)
+        unbrauchbar(insLeere(ENOENT));
+}
+
+void GepruefteDatei::privatMachen() {
+    if (art_ == Dateiart::Regulaer && (info_.st_mode & 077) != 0 && ::fchmod(datei_, 0600) == 0)
+        info_.st_mode = (info_.st_mode & ~07777) | 0600;
+}
+
+bool GepruefteDatei::lesen(QByteArray* inhalt, QString* grund) const {
     inhalt->clear();
-    const int datei =
-        ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (datei < 0) {
-        if (errno == ENOENT)
-            return true;
+    if (art_ == Dateiart::Fehlt)
+        return true;
+    if (art_ != Dateiart::Regulaer) {
         if (grund)
-            *grund = systemGrund(errno);
+            *grund = grund_;
         return false;
     }
-    struct stat info {};
-    if (::fstat(datei, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(datei);
-        if (grund)
-            *grund = QStringLiteral("Der Pfad ist keine gewöhnliche Datei.");
-        return false;
-    }
-    inhalt->resize(info.st_size);
+    inhalt->resize(info_.st_size);
     qsizetype gelesen = 0;
     for (;;) {
         if (gelesen == inhalt->size())
             inhalt->resize(gelesen + 65536); // grown meanwhile
-        const ssize_t n = ::read(datei, inhalt->data() + gelesen, inhalt->size() - gelesen);
+        const ssize_t n =
+            ::pread(datei_, inhalt->data() + gelesen, inhalt->size() - gelesen, gelesen);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            const int fehler = errno;
-            ::close(datei);
             if (grund)
-                *grund = systemGrund(fehler);
+                *grund = systemGrund(errno);
             return false;
         }
         if (n == 0)
             break;
         gelesen += n;
     }
-    ::close(datei);
     inhalt->resize(gelesen);
     return true;
 }
 
-bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* grund) {
-    const QFileInfo info(pfad);
-    const QString zielName = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    const QByteArray ziel = QFile::encodeName(zielName);
-    const QByteArray ordner = QFile::encodeName(QFileInfo(zielName).path());
-    struct stat alt {};
-    const bool gab = ::stat(ziel.constData(), &alt) == 0;
+bool GepruefteDatei::ersetzen(const QByteArray& inhalt, QString* grund) const {
     auto fehler = [grund](int nummer) {
         if (grund)
             *grund = systemGrund(nummer);
         return false;
+    };
+    if (art_ == Dateiart::Unbrauchbar) {
+        if (grund)
+            *grund = grund_;
+        return false;
+    }
+    if (ordner_ < 0)
+        return fehler(ENOENT);
+    const bool gab = art_ == Dateiart::Regulaer;
+    auto zufallsname = [this] {
+        return name_ + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
     };
 
     // Without a name until it is whole, so that a process killed meanwhile
     // leaves nothing behind; a file system without unnamed files gets a
     // named one.
     QByteArray neu;
-    int datei = ::open(ordner.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (datei < 0) {
-        neu = ziel + ".XXXXXX";
-        datei = ::mkostemp(neu.data(), O_CLOEXEC);
-        if (datei < 0)
+    int datei = ::openat(ordner_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    for (int versuch = 0; datei < 0; ++versuch) {
+        neu = zufallsname();
+        datei = ::openat(ordner_, neu.constData(),
+                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (datei < 0 && (errno != EEXIST || versuch == 10))
             return fehler(errno);
     }
     auto abbrechen = [&](int nummer) {
         ::close(datei);
         if (!neu.isEmpty())
-            ::unlink(neu.constData());
+            ::unlinkat(ordner_, neu.constData(), 0);
         return fehler(nummer);
     };
     for (qsizetype geschrieben = 0; geschrieben < inhalt.size();) {
@@ -187,7 +301,7 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* grund
             return abbrechen(errno);
         geschrieben += n;
     }
-    if (gab && ::fchmod(datei, alt.st_mode & 07777) != 0)
+    if (gab && ::fchmod(datei, info_.st_mode & 0700) != 0)
         return abbrechen(errno);
     // QSettings takes a file as unchanged while size and modification time
     // (in milliseconds) are: the new file must differ from the old one.
@@ -196,8 +310,8 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* grund
         return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
     };
     if (gab && ::fstat(datei, &jetzt) == 0 &&
-        millisekunden(jetzt.st_mtim) <= millisekunden(alt.st_mtim)) {
-        const qint64 spaeter = millisekunden(alt.st_mtim) + 1;
+        millisekunden(jetzt.st_mtim) <= millisekunden(info_.st_mtim)) {
+        const qint64 spaeter = millisekunden(info_.st_mtim) + 1;
         const timespec zeiten[2] = {{0, UTIME_OMIT}, {spaeter / 1000, (spaeter % 1000) * 1000000}};
         ::futimens(datei, zeiten);
     }
@@ -207,9 +321,8 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* grund
         // A name beside the old file; the rename then replaces the old one.
         const QByteArray eigenes = "/proc/self/fd/" + QByteArray::number(datei);
         for (int versuch = 0;; ++versuch) {
-            const QByteArray name =
-                ziel + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-            if (::linkat(AT_FDCWD, eigenes.constData(), AT_FDCWD, name.constData(),
+            const QByteArray name = zufallsname();
+            if (::linkat(AT_FDCWD, eigenes.constData(), ordner_, name.constData(),
                          AT_SYMLINK_FOLLOW) == 0) {
                 neu = name;
                 break;
@@ -220,19 +333,15 @@ bool dateiErsetzen(const QString& pfad, const QByteArray& inhalt, QString* grund
     }
     if (::close(datei) != 0) {
         const int nummer = errno;
-        ::unlink(neu.constData());
+        ::unlinkat(ordner_, neu.constData(), 0);
         return fehler(nummer);
     }
-    if (::rename(neu.constData(), ziel.constData()) != 0) {
+    if (::renameat(ordner_, neu.constData(), ordner_, name_.constData()) != 0) {
         const int nummer = errno;
-        ::unlink(neu.constData());
+        ::unlinkat(ordner_, neu.constData(), 0);
         return fehler(nummer);
     }
     // The new name on disk as well.
-    const int verzeichnis = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (verzeichnis >= 0) {
-        ::fsync(verzeichnis);
-        ::close(verzeichnis);
-    }
+    ::fsync(ordner_);
     return true;
 }

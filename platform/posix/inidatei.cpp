@@ -108,25 +108,22 @@ QString nameLesen(const QByteArray& roh) {
     return name;
 }
 
+// A plain name (see zulaessig) is written as it is.
 void nameSchreiben(QByteArray& aus, const QString& name) {
-    static const char ziffern[] = "0123456789ABCDEF";
-    for (const QChar q : name) {
-        const ushort c = q.unicode();
-        if (c == '/') {
-            aus += '\\';
-        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                   c == '_' || c == '-' || c == '.') {
-            aus += char(c);
-        } else if (c <= 0xFF) {
-            aus += '%';
-            aus += ziffern[c >> 4];
-            aus += ziffern[c & 15];
-        } else {
-            aus += "%U";
-            for (int verschiebung = 12; verschiebung >= 0; verschiebung -= 4)
-                aus += ziffern[(c >> verschiebung) & 15];
-        }
+    aus += name.toLatin1();
+}
+
+// A plain name: an ASCII letter, then ASCII letters, digits and "_".
+bool schlicht(const QString& name) {
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool buchstabe = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (!buchstabe && (i == 0 || !((c >= u'0' && c <= u'9') || c == u'_')))
+            return false;
     }
+    return true;
 }
 
 // A value as QSettings reads it back: in quotes when it holds a comma, a
@@ -214,7 +211,7 @@ QList<Stueck> zerlegen(const QByteArray& text, bool* offenAmEnde = nullptr) {
             if (qstricmp(name.constData(), "general") == 0)
                 abschnitt.clear();
             else if (qstricmp(name.constData(), "%general") == 0)
-                abschnitt = QStringLiteral("General");
+                abschnitt = QString::fromLatin1(name.mid(1));
             else
                 abschnitt = nameLesen(name);
             s.abschnitt = abschnitt;
@@ -242,8 +239,8 @@ qsizetype umbruchNach(const QByteArray& text, qsizetype pos) {
     return 0;
 }
 
-} // namespace
-
+// A key and a value as a line QSettings reads back exactly (without line
+// break): the value escaped, quoted where needed, a leading "@" doubled.
 QByteArray zeile(const QString& schluessel, const QString& wert) {
     QByteArray aus;
     aus.reserve(schluessel.size() + wert.size() + 4);
@@ -253,7 +250,26 @@ QByteArray zeile(const QString& schluessel, const QString& wert) {
     return aus;
 }
 
-QByteArray aendern(const QByteArray& vorher, const QList<Aenderung>& aenderungen) {
+} // namespace
+
+bool zulaessig(const QList<Aenderung>& aenderungen) {
+    if (aenderungen.isEmpty())
+        return true;
+    const QString& abschnitt = aenderungen.first().abschnitt;
+    if (!schlicht(abschnitt) || abschnitt.compare(u"general", Qt::CaseInsensitive) == 0)
+        return false;
+    for (const Aenderung& a : aenderungen) {
+        if (a.abschnitt != abschnitt || (!a.schluessel.isEmpty() && !schlicht(a.schluessel)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> aendern(const QByteArray& vorher, const QList<Aenderung>& aenderungen) {
+    if (!zulaessig(aenderungen)) {
+        Q_ASSERT_X(false, "Inidatei::aendern", "a change the editor is not made for");
+        return std::nullopt;
+    }
     // What each section touched ends up as.
     struct Ziel {
         bool geloescht = false;
@@ -359,16 +375,11 @@ QByteArray aendern(const QByteArray& vorher, const QList<Aenderung>& aenderungen
     }
     aus.append(text.constData() + kopiert, text.size() - kopiert);
 
-    // Sections not there (or removed) that get values: at the end; the
-    // section "" has no header and so goes first.
+    // A section not there (or removed) that gets values: at the end.
     for (const QString& abschnitt : std::as_const(reihenfolge)) {
         const Ziel& ziel = ziele[abschnitt];
         if (ziel.werte.isEmpty() || eingefuegt.contains(abschnitt))
             continue;
-        if (abschnitt.isEmpty()) {
-            aus.prepend(ziel.zeilen());
-            continue;
-        }
         if (!aus.isEmpty() && !aus.endsWith('\n'))
             aus += '\n';
         if (!aus.isEmpty())

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 const char* const instanzDatei = "tarvo-linkgenerator.lock";
 const char* const meldungsDatei = "tarvo-linkgenerator-meldung.lock";
@@ -28,22 +30,33 @@ LockDateiInstanzpruefung::~LockDateiInstanzpruefung() {
     }
 }
 
+QString LockDateiInstanzpruefung::laufzeitVerzeichnis() {
+    // The freedesktop rules: a relative path is to be ignored. Qt takes it as
+    // it is, relative to whatever the working directory is, so that two
+    // starts in different directories would not find each other's lock.
+    const QByteArray umgebung = qgetenv("XDG_RUNTIME_DIR");
+    if (!umgebung.isEmpty() && !umgebung.startsWith('/')) {
+        if (!std::exchange(relativGemeldet_, true))
+            qCWarning(tarvoLog).noquote()
+                << "XDG_RUNTIME_DIR is not an absolute path and is ignored:"
+                << QFile::decodeName(umgebung);
+        return QString();
+    }
+    // Qt gives the runtime directory only when it is this user's and private;
+    // otherwise the empty text (it never falls back to a shared folder).
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+}
+
 LockDateiInstanzpruefung::Ergebnis
 LockDateiInstanzpruefung::sperren(const QString& ordnerPfad, const char* dateiname, int& datei) {
     if (ordnerPfad.isEmpty())
         return Ergebnis::Unmoeglich;
     // Only a folder of this user that nobody else may write to: in a shared
     // one, another user could hold the lock or plant a link.
-    const int ordner =
-        ::open(QFile::encodeName(ordnerPfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QString grund;
+    const int ordner = privatenOrdnerOeffnen(ordnerPfad, &grund);
     if (ordner < 0) {
-        qCWarning(tarvoLog).noquote() << "lock folder" << ordnerPfad << "-" << systemGrund(errno);
-        return Ergebnis::Unmoeglich;
-    }
-    struct stat info {};
-    if (::fstat(ordner, &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 022) != 0) {
-        qCWarning(tarvoLog).noquote() << "lock folder" << ordnerPfad << "is not this user's alone";
-        ::close(ordner);
+        qCWarning(tarvoLog).noquote() << "lock folder" << ordnerPfad << "-" << grund;
         return Ergebnis::Unmoeglich;
     }
     const int offen =
@@ -55,6 +68,7 @@ LockDateiInstanzpruefung::sperren(const QString& ordnerPfad, const char* dateina
             << "lock file" << dateiname << "in" << ordnerPfad << "-" << systemGrund(fehler);
         return Ergebnis::Unmoeglich;
     }
+    struct stat info {};
     if (::fstat(offen, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
         qCWarning(tarvoLog).noquote()
             << "lock file" << dateiname << "in" << ordnerPfad << "is no regular file of this user";
@@ -77,13 +91,11 @@ LockDateiInstanzpruefung::sperren(const QString& ordnerPfad, const char* dateina
 bool LockDateiInstanzpruefung::andereInstanzLaeuft() {
     if (datei_ >= 0)
         return false;
-    // Qt gives the runtime directory only when it is this user's and private;
-    // otherwise the empty text (it never falls back to a shared folder).
-    const Ergebnis laufzeit = sperren(
-        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation), instanzDatei, datei_);
-    if (laufzeit != Ergebnis::Unmoeglich) {
-        verzeichnis_ = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        return laufzeit == Ergebnis::Belegt;
+    const QString laufzeit = laufzeitVerzeichnis();
+    const Ergebnis inLaufzeit = sperren(laufzeit, instanzDatei, datei_);
+    if (inLaufzeit != Ergebnis::Unmoeglich) {
+        verzeichnis_ = laufzeit;
+        return inLaufzeit == Ergebnis::Belegt;
     }
     QString grund;
     if (!verzeichnisPrivatAnlegen(ersatzVerzeichnis_, &grund)) {
@@ -101,4 +113,66 @@ bool LockDateiInstanzpruefung::meldungUebernehmen() {
         return true;
     // Without the lock each instance asks, as if there were none.
     return sperren(verzeichnis_, meldungsDatei, meldungsDatei_) != Ergebnis::Belegt;
+}
+
+QStringList LockDateiInstanzpruefung::privateVerzeichnisse() {
+    if (verzeichnis_.isEmpty())
+        return {};
+    QStringList verzeichnisse{verzeichnis_};
+    if (ersatzVerzeichnis_.isEmpty() || ersatzVerzeichnis_ == verzeichnis_)
+        return verzeichnisse;
+    QString grund;
+    if (verzeichnisPrivatAnlegen(ersatzVerzeichnis_, &grund)) {
+        const int ordner = privatenOrdnerOeffnen(ersatzVerzeichnis_, &grund);
+        if (ordner >= 0) {
+            ::close(ordner);
+            verzeichnisse.append(ersatzVerzeichnis_);
+        }
+    }
+    return verzeichnisse;
+}
+
+bool LockDateiInstanzpruefung::sperreUebernehmen(int deskriptor) {
+    // Standard input, output and error are never a lock handed over.
+    if (deskriptor < 3)
+        return false;
+    struct stat sperre {};
+    bool behalten = datei_ < 0 && ::fstat(deskriptor, &sperre) == 0 && S_ISREG(sperre.st_mode) &&
+                    sperre.st_uid == ::geteuid();
+    // Only the lock file itself, in one of the places the check looks at.
+    QString gefunden;
+    for (const QString& ordnerPfad : {laufzeitVerzeichnis(), ersatzVerzeichnis_}) {
+        if (!behalten || ordnerPfad.isEmpty())
+            continue;
+        QString grund;
+        const int ordner = privatenOrdnerOeffnen(ordnerPfad, &grund);
+        if (ordner < 0)
+            continue;
+        struct stat datei {};
+        if (::fstatat(ordner, instanzDatei, &datei, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(datei.st_mode) && datei.st_dev == sperre.st_dev &&
+            datei.st_ino == sperre.st_ino)
+            gefunden = ordnerPfad;
+        ::close(ordner);
+        if (!gefunden.isEmpty())
+            break;
+    }
+    // Still locked through this descriptor: the lock is the one the starting
+    // process held, which no one else can hold meanwhile.
+    behalten = !gefunden.isEmpty() && ::flock(deskriptor, LOCK_EX | LOCK_NB) == 0 &&
+               ::fcntl(deskriptor, F_SETFD, FD_CLOEXEC) == 0;
+    if (!behalten) {
+        qCWarning(tarvoLog, "the instance lock handed over is not the lock: ignored");
+        ::close(deskriptor);
+        return false;
+    }
+    datei_ = deskriptor;
+    verzeichnis_ = gefunden;
+    return true;
+}
+
+void LockDateiInstanzpruefung::sperreAbgeben() {
+    if (datei_ >= 0)
+        ::close(datei_);
+    datei_ = -1;
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include <cerrno>
 #include <cstring>
@@ -18,13 +19,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-QString befehlsSocketPfad(const QString& verzeichnis) {
-    if (verzeichnis.isEmpty())
-        return QString();
-    return verzeichnis + QStringLiteral("/tarvo-linkgenerator.socket");
-}
-
 namespace {
+
+const char* const socketName = "tarvo-linkgenerator.socket";
 
 class Dateideskriptor {
 public:
@@ -239,7 +236,8 @@ private:
     bool gelesen_ = false;
 };
 
-UnixBefehlskanal::UnixBefehlskanal(std::function<QString()> pfad) : pfad_(std::move(pfad)) {}
+UnixBefehlskanal::UnixBefehlskanal(std::function<QStringList()> verzeichnisse)
+    : verzeichnisse_(std::move(verzeichnisse)) {}
 
 UnixBefehlskanal::~UnixBefehlskanal() {
     // Connections still open close with the channel.
@@ -249,27 +247,85 @@ UnixBefehlskanal::~UnixBefehlskanal() {
     delete wiederAnnehmen_;
     if (lauscher_ >= 0)
         ::close(lauscher_);
+    // The socket goes with the instance, unless something else has taken
+    // its place meanwhile.
+    struct stat st {};
+    if (!gebunden_.isEmpty() && ::lstat(gebunden_.constData(), &st) == 0 && S_ISSOCK(st.st_mode) &&
+        quint64(st.st_dev) == gebundenGeraet_ && quint64(st.st_ino) == gebundenKnoten_)
+        ::unlink(gebunden_.constData());
+}
+
+std::vector<UnixBefehlskanal::Ort> UnixBefehlskanal::orte() const {
+    std::vector<Ort> liste;
+    for (const QString& verzeichnis : verzeichnisse_()) {
+        Ort ort{verzeichnis + u'/' + QLatin1String(socketName), Platz::Besetzt,
+                "something else is there"};
+        const QByteArray name = QFile::encodeName(ort.pfad);
+        struct stat st {};
+        if (size_t(name.size()) >= sizeof sockaddr_un::sun_path)
+            ort.grund = "the path is too long for a socket";
+        else if (::lstat(name.constData(), &st) != 0)
+            ort.platz = errno == ENOENT ? Platz::Frei : Platz::Besetzt;
+        else if (S_ISSOCK(st.st_mode))
+            ort.platz = Platz::Socket;
+        liste.push_back(ort);
+    }
+    return liste;
+}
+
+bool UnixBefehlskanal::erreichbar() {
+    const std::vector<Ort> liste = orte();
+    return std::any_of(liste.begin(), liste.end(),
+                       [](const Ort& ort) { return ort.platz != Platz::Besetzt; });
 }
 
 Befehlsaustausch UnixBefehlskanal::austauschen(const QByteArray& anfrage, QDeadlineTimer frist,
                                                bool bisZumEnde, QDeadlineTimer endeFrist) {
-    return befehlAustauschen(pfad_(), anfrage, frist, bisZumEnde, endeFrist);
+    // Every socket in the folders, in their order: one a killed instance left
+    // behind in the first may stand before the live one in the second.
+    bool platzDa = false;
+    for (const Ort& ort : orte()) {
+        platzDa = platzDa || ort.platz != Platz::Besetzt;
+        if (ort.platz != Platz::Socket)
+            continue;
+        const Befehlsaustausch a =
+            befehlAustauschen(ort.pfad, anfrage, frist, bisZumEnde, endeFrist);
+        if (a.ergebnis != Befehlsaustausch::Ergebnis::NiemandDa)
+            return a;
+    }
+    Befehlsaustausch a;
+    a.ergebnis =
+        platzDa ? Befehlsaustausch::Ergebnis::NiemandDa : Befehlsaustausch::Ergebnis::KeinOrt;
+    return a;
 }
 
 bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
     bearbeiten_ = std::move(bearbeiten);
-    const QString pfad = pfad_();
+    QString pfad;
+    QStringList besetzt; // each taken place with its reason
+    for (const Ort& ort : orte()) {
+        if (ort.platz != Platz::Besetzt) {
+            pfad = ort.pfad;
+            break;
+        }
+        besetzt.append(ort.pfad + QStringLiteral(" (") + QLatin1String(ort.grund) + u')');
+    }
     if (pfad.isEmpty()) {
-        qCWarning(tarvoLog, "no private runtime directory: commands from the command line are off");
+        if (besetzt.isEmpty())
+            qCWarning(tarvoLog, "no safe place for the command socket without a private folder: "
+                                "commands from the command line are off");
+        else
+            qCWarning(tarvoLog).noquote()
+                << "no safe place for the command socket:" << besetzt.join(QStringLiteral(", "))
+                << "- commands from the command line are off";
         return false;
     }
+    if (!besetzt.isEmpty())
+        qCWarning(tarvoLog).noquote() << "the command socket is at" << pfad << "instead of"
+                                      << besetzt.join(QStringLiteral(", "));
     const QByteArray name = QFile::encodeName(pfad);
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
-    if (size_t(name.size()) >= sizeof adresse.sun_path) {
-        qCWarning(tarvoLog) << "command socket path too long:" << pfad;
-        return false;
-    }
     std::memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
 
     // A socket left by a killed instance is replaced; only the instance that
@@ -287,11 +343,18 @@ bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
         return false;
     }
     lauscher_ = fd;
+    struct stat gebunden {};
+    if (::lstat(name.constData(), &gebunden) == 0) {
+        gebunden_ = name;
+        gebundenGeraet_ = quint64(gebunden.st_dev);
+        gebundenKnoten_ = quint64(gebunden.st_ino);
+    }
     lauschMelder_ = new QSocketNotifier(fd, QSocketNotifier::Read);
     QObject::connect(lauschMelder_, &QSocketNotifier::activated, lauschMelder_,
                      [this] { annehmen(); });
-    // After running out of descriptors, accepting is tried again a little
-    // later rather than at once and again and again.
+    // After running out of descriptors (or any other failure of accept()),
+    // accepting is tried again a little later rather than at once and again
+    // and again.
     wiederAnnehmen_ = new QTimer;
     wiederAnnehmen_->setSingleShot(true);
     wiederAnnehmen_->setInterval(100);
@@ -306,19 +369,23 @@ void UnixBefehlskanal::annehmen() {
     while (int(verbindungen_.size()) < hoechstVerbindungen) {
         const int fd = ::accept4(lauscher_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            const int fehler = errno;
+            // None waiting.
+            if (fehler == EAGAIN || fehler == EWOULDBLOCK)
+                return;
+            // That one is gone or was interrupted; the next may come.
+            if (fehler == EINTR || fehler == ECONNABORTED || fehler == EPROTO)
+                continue;
+            // Out of descriptors or memory, or anything else: the socket stays
+            // and is tried again later. Said once until a connection is taken.
+            if (!std::exchange(knapp_, true))
                 qCWarning(tarvoLog)
-                    << "cannot take a command connection now:" << std::strerror(errno);
-                lauschMelder_->setEnabled(false);
-                wiederAnnehmen_->start();
-                return;
-            }
-            // EAGAIN: none waiting; ECONNABORTED, EINTR, EPROTO...: that one
-            // is gone, the next may come.
-            if (errno == EAGAIN || errno == EWOULDBLOCK)
-                return;
-            continue;
+                    << "cannot take a command connection now:" << std::strerror(fehler);
+            lauschMelder_->setEnabled(false);
+            wiederAnnehmen_->start();
+            return;
         }
+        knapp_ = false;
         // The directory keeps others out already; this holds should its
         // permissions ever be wider.
         if (!gleicherBenutzerAmSocket(fd)) {

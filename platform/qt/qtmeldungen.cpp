@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qtmeldungen.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -40,6 +41,18 @@ void zeilenHalten(QMessageBox& box, const QString& text) {
                 QStringLiteral("</p>"));
 }
 
+// A closed box hands the keyboard back to the window it was shown over, or to
+// the dialog still open beneath it. The window manager need not do so:
+// openbox, for one, gives the focus to no window that keeps out of the
+// taskbar, and typing would go nowhere until a click.
+void zurueckgeben(QWidget* eltern) {
+    QWidget* ziel = QApplication::activeModalWidget();
+    if (!ziel)
+        ziel = eltern;
+    if (ziel && ziel->isVisible())
+        ziel->activateWindow();
+}
+
 } // namespace
 
 Meldungen::Antwort QtMeldungen::zeigen(QWidget* eltern, const QString& titel, const QString& text,
@@ -65,6 +78,7 @@ Meldungen::Antwort QtMeldungen::zeigen(QWidget* eltern, const QString& titel, co
     if (knoepfe == Knoepfe::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
+        zurueckgeben(eltern);
         return Antwort::Ok;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -72,6 +86,7 @@ Meldungen::Antwort QtMeldungen::zeigen(QWidget* eltern, const QString& titel, co
     box.setDefaultButton(vorgabe);
     box.setEscapeButton(QMessageBox::No);
     const int ergebnis = box.exec();
+    zurueckgeben(eltern);
     if (ergebnis == QMessageBox::Yes)
         return Antwort::Ja;
     return Antwort::Nein;
@@ -82,6 +97,7 @@ QString QtMeldungen::eingabe(QWidget* eltern, const QString& aufforderung, const
     bool ok = false;
     const QString text =
         QInputDialog::getText(eltern, titel, aufforderung, QLineEdit::Normal, vorgabe, &ok);
+    zurueckgeben(eltern);
     return ok ? text : QString();
 }
 

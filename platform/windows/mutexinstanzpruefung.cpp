@@ -6,6 +6,8 @@
 MutexInstanzpruefung::MutexInstanzpruefung(const QString& name) : name_(name) {}
 
 MutexInstanzpruefung::~MutexInstanzpruefung() {
+    if (gestartet_)
+        CloseHandle(gestartet_);
     for (auto [mutex, besessen] :
          {std::pair{meldung_, meldungBesessen_}, std::pair{instanz_, instanzBesessen_}}) {
         if (mutex && besessen)
@@ -15,7 +17,8 @@ MutexInstanzpruefung::~MutexInstanzpruefung() {
     }
 }
 
-bool MutexInstanzpruefung::nehmen(const QString& name, HANDLE& mutex, bool& besessen) {
+bool MutexInstanzpruefung::nehmen(const QString& name, HANDLE& mutex, bool& besessen,
+                                  DWORD wartezeitMs) {
     if (besessen)
         return true;
     if (!mutex) {
@@ -31,12 +34,14 @@ bool MutexInstanzpruefung::nehmen(const QString& name, HANDLE& mutex, bool& bese
     }
     // An abandoned mutex belonged to an instance that ended without letting
     // it go: it is this instance's now.
-    const DWORD ergebnis = WaitForSingleObject(mutex, 0);
+    const DWORD ergebnis = WaitForSingleObject(mutex, wartezeitMs);
     besessen = ergebnis == WAIT_OBJECT_0 || ergebnis == WAIT_ABANDONED;
     return besessen;
 }
 
 bool MutexInstanzpruefung::andereInstanzLaeuft() {
+    if (gestartet_)
+        return WaitForSingleObject(gestartet_, 0) == WAIT_TIMEOUT;
     if (nehmen(name_ + QStringLiteral(".Instanz"), instanz_, instanzBesessen_))
         return false;
     // Without any mutex the program starts rather than never.
@@ -47,4 +52,18 @@ bool MutexInstanzpruefung::meldungUebernehmen() {
     if (nehmen(name_ + QStringLiteral(".Meldung"), meldung_, meldungBesessen_))
         return true;
     return meldung_ == nullptr;
+}
+
+bool MutexInstanzpruefung::sperreUebernehmen(int wartezeitMs) {
+    return nehmen(name_ + QStringLiteral(".Instanz"), instanz_, instanzBesessen_,
+                  DWORD(qMax(0, wartezeitMs)));
+}
+
+void MutexInstanzpruefung::sperreAbgeben(HANDLE gestartet) {
+    if (gestartet_)
+        CloseHandle(gestartet_);
+    gestartet_ = gestartet;
+    if (instanz_ && instanzBesessen_)
+        ReleaseMutex(instanz_);
+    instanzBesessen_ = false;
 }

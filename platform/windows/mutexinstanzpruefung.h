@@ -25,14 +25,24 @@ public:
     bool andereInstanzLaeuft() override;
     bool meldungUebernehmen() override;
 
+    // A mutex belongs to a thread: it cannot be handed to a process started
+    // to be the instance. That process waits for it instead (up to
+    // wartezeitMs), true when it got it; the starting one lets go of it and
+    // from then on counts the started process as the instance for as long as
+    // that runs (it takes the handle over), so that it never takes the mutex
+    // back in between.
+    bool sperreUebernehmen(int wartezeitMs = 5000);
+    void sperreAbgeben(HANDLE gestartet);
+
 private:
-    // Owns the mutex of that name once this instance holds it; false while
-    // another process does.
-    static bool nehmen(const QString& name, HANDLE& mutex, bool& besessen);
+    // Owns the mutex of that name once this instance holds it (waiting up to
+    // wartezeitMs); false while another process does.
+    static bool nehmen(const QString& name, HANDLE& mutex, bool& besessen, DWORD wartezeitMs = 0);
 
     QString name_;
     HANDLE instanz_ = nullptr;
     HANDLE meldung_ = nullptr;
     bool instanzBesessen_ = false;
     bool meldungBesessen_ = false;
+    HANDLE gestartet_ = nullptr; // the process the instance was handed to
 };

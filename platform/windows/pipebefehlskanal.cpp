@@ -4,13 +4,12 @@
 #include "platform/protokoll.h"
 #include "platform/windows/benutzer.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QTimer>
+#include <QWinEventNotifier>
 
 #include <algorithm>
 
-#include <windows.h>
+#include <sddl.h>
 
 namespace {
 
@@ -47,6 +46,14 @@ qint64 uebertragen(HANDLE pipe, bool schreiben, char* puffer, DWORD laenge, QDea
     return ergebnis;
 }
 
+// Whether the process at the other end of a pipe runs as this user.
+bool gegenueberIstBenutzer(HANDLE pipe, bool server) {
+    ULONG prozess = 0;
+    const BOOL bekannt = server ? GetNamedPipeServerProcessId(pipe, &prozess)
+                                : GetNamedPipeClientProcessId(pipe, &prozess);
+    return bekannt && prozess != 0 && prozessDesBenutzers(prozess);
+}
+
 Befehlsaustausch befehlAustauschen(const QString& name, const QByteArray& anfrage,
                                    QDeadlineTimer frist, bool bisZumEnde,
                                    QDeadlineTimer endeFrist) {
@@ -68,8 +75,7 @@ Befehlsaustausch befehlAustauschen(const QString& name, const QByteArray& anfrag
         ~Schliessen() { CloseHandle(h); }
     } schliessen{pipe};
 
-    ULONG server = 0;
-    if (!GetNamedPipeServerProcessId(pipe, &server) || !prozessDesBenutzers(server)) {
+    if (!gegenueberIstBenutzer(pipe, true)) {
         qCWarning(tarvoLog, "the command pipe is served by another user: not used");
         a.ergebnis = E::Abgewiesen;
         return a;
@@ -122,69 +128,66 @@ Befehlsaustausch befehlAustauschen(const QString& name, const QByteArray& anfrag
 // One accepted connection: reads the request line, hands it on, answers once.
 class PipeBefehlskanal::Verbindung : public Befehlsanfrage {
 public:
-    Verbindung(PipeBefehlskanal& kanal, QLocalSocket* socket) : kanal_(&kanal), socket_(socket) {
-        QObject::connect(socket_, &QLocalSocket::readyRead, socket_, [this] { lesen(); });
-        QObject::connect(socket_, &QLocalSocket::disconnected, socket_, [this] {
-            if (!gelesen_)
-                schliessen();
-        });
-        frist_ = new QTimer(socket_);
+    Verbindung(PipeBefehlskanal& kanal, HANDLE pipe) : kanal_(&kanal), pipe_(pipe) {
+        lesen_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        melder_ = new QWinEventNotifier(lesen_.hEvent);
+        QObject::connect(melder_, &QWinEventNotifier::activated, melder_, [this] { gelesen(); });
+        frist_ = new QTimer;
         frist_->setSingleShot(true);
-        QObject::connect(frist_, &QTimer::timeout, socket_, [this] {
-            if (!gelesen_)
+        QObject::connect(frist_, &QTimer::timeout, frist_, [this] {
+            if (!zeileDa_)
                 schliessen();
         });
         frist_->start(anfragefristMs);
+        weiterlesen();
     }
     ~Verbindung() override {
         kanal_ = nullptr;
         schliessen();
+        if (lesen_.hEvent)
+            CloseHandle(lesen_.hEvent);
     }
 
     bool offen() const override {
-        if (!socket_ || socket_->state() != QLocalSocket::ConnectedState)
-            return false;
         // A caller that gave up has closed its end: the pipe is broken then.
-        return PeekNamedPipe(HANDLE(socket_->socketDescriptor()), nullptr, 0, nullptr, nullptr,
-                             nullptr) != 0;
+        return pipe_ != INVALID_HANDLE_VALUE &&
+               PeekNamedPipe(pipe_, nullptr, 0, nullptr, nullptr, nullptr) != 0;
     }
 
     void antworten(const QByteArray& zeile, bool bisProzessende) override {
-        if (!socket_)
+        if (pipe_ == INVALID_HANDLE_VALUE)
             return;
-        socket_->write(zeile + '\n');
-        socket_->waitForBytesWritten(anfragefristMs);
-        if (bisProzessende) {
-            // Never closed: Windows closes the pipe when the process ends,
-            // and only then does the caller see its end.
-            socket_->disconnect();
-            socket_->setParent(nullptr);
-            socket_ = nullptr;
-        }
+        QByteArray ganz = zeile + '\n';
+        // A few bytes into an empty pipe buffer: done at once.
+        uebertragen(pipe_, true, ganz.data(), DWORD(ganz.size()), QDeadlineTimer(anfragefristMs));
+        // Never closed: Windows closes the pipe when the process ends, and
+        // only then does the caller see its end.
+        if (bisProzessende)
+            pipe_ = INVALID_HANDLE_VALUE;
         schliessen();
     }
 
-    void lesen() {
-        if (gelesen_ || !socket_)
-            return;
-        puffer_.append(socket_->read(hoechstAnfrage + 1 - puffer_.size()));
-        const qsizetype ende = puffer_.indexOf('\n');
-        if (ende < 0) {
-            if (puffer_.size() > hoechstAnfrage)
-                schliessen();
-            return;
-        }
-        gelesen_ = true;
-        frist_->stop();
-        if (kanal_ && kanal_->bearbeiten_)
-            kanal_->bearbeiten_(puffer_.left(ende).trimmed(), selbst_.lock());
-    }
-
     void schliessen() {
-        if (QLocalSocket* s = std::exchange(socket_, nullptr)) {
-            s->disconnect();
-            s->abort();
-            s->deleteLater();
+        if (melder_) {
+            melder_->setEnabled(false);
+            melder_->deleteLater();
+            melder_ = nullptr;
+        }
+        if (frist_) {
+            frist_->stop();
+            frist_->deleteLater();
+            frist_ = nullptr;
+        }
+        if (pipe_ != INVALID_HANDLE_VALUE) {
+            if (leseAusstehend_) {
+                CancelIoEx(pipe_, &lesen_);
+                DWORD n = 0;
+                GetOverlappedResult(pipe_, &lesen_, &n, TRUE);
+                leseAusstehend_ = false;
+            }
+            // Closing, not disconnecting: the caller still reads the answer.
+            CloseHandle(pipe_);
+            pipe_ = INVALID_HANDLE_VALUE;
         }
         if (PipeBefehlskanal* k = std::exchange(kanal_, nullptr))
             k->geschlossen(this);
@@ -193,11 +196,51 @@ public:
     std::weak_ptr<Verbindung> selbst_;
 
 private:
+    void weiterlesen() {
+        ResetEvent(lesen_.hEvent);
+        const DWORD rest = DWORD(sizeof puffer_);
+        if (ReadFile(pipe_, puffer_, rest, nullptr, &lesen_) ||
+            GetLastError() == ERROR_IO_PENDING) {
+            leseAusstehend_ = true;
+            return;
+        }
+        schliessen();
+    }
+
+    void gelesen() {
+        if (!leseAusstehend_ || pipe_ == INVALID_HANDLE_VALUE)
+            return;
+        leseAusstehend_ = false;
+        DWORD n = 0;
+        if (!GetOverlappedResult(pipe_, &lesen_, &n, FALSE) || n == 0) {
+            schliessen();
+            return;
+        }
+        anfrage_.append(puffer_, qsizetype(n));
+        const qsizetype ende = anfrage_.indexOf('\n');
+        if (ende < 0) {
+            if (anfrage_.size() > hoechstAnfrage)
+                schliessen();
+            else
+                weiterlesen();
+            return;
+        }
+        zeileDa_ = true;
+        frist_->stop();
+        melder_->setEnabled(false);
+        if (kanal_ && kanal_->bearbeiten_)
+            kanal_->bearbeiten_(anfrage_.left(ende).trimmed(), selbst_.lock());
+    }
+
     PipeBefehlskanal* kanal_;
-    QLocalSocket* socket_;
+    HANDLE pipe_;
+    OVERLAPPED lesen_{};
+    bool leseAusstehend_ = false;
+    char puffer_[hoechstAnfrage + 1];
+    QWinEventNotifier* melder_ = nullptr;
     QTimer* frist_ = nullptr;
-    QByteArray puffer_;
-    bool gelesen_ = false;
+    QByteArray anfrage_;
+    bool zeileDa_ = false;
 };
 
 PipeBefehlskanal::PipeBefehlskanal(const QString& name) : name_(name) {}
@@ -205,7 +248,15 @@ PipeBefehlskanal::PipeBefehlskanal(const QString& name) : name_(name) {}
 PipeBefehlskanal::~PipeBefehlskanal() {
     for (const std::shared_ptr<Verbindung>& v : std::vector(verbindungen_))
         v->schliessen();
-    delete server_;
+    delete melder_;
+    if (angeboten_ != INVALID_HANDLE_VALUE) {
+        CancelIoEx(angeboten_, &warten_);
+        DWORD n = 0;
+        GetOverlappedResult(angeboten_, &warten_, &n, TRUE);
+        CloseHandle(angeboten_);
+    }
+    if (warten_.hEvent)
+        CloseHandle(warten_.hEvent);
 }
 
 QString PipeBefehlskanal::standardName() {
@@ -219,38 +270,85 @@ Befehlsaustausch PipeBefehlskanal::austauschen(const QByteArray& anfrage, QDeadl
 
 bool PipeBefehlskanal::lauschen(Bearbeiter bearbeiten) {
     bearbeiten_ = std::move(bearbeiten);
-    server_ = new QLocalServer;
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    server_->setMaxPendingConnections(hoechstVerbindungen);
-    if (!server_->listen(name_)) {
-        qCWarning(tarvoLog).noquote()
-            << "cannot listen for commands at" << name_ << ":" << server_->errorString();
-        delete std::exchange(server_, nullptr);
+    warten_.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!warten_.hEvent || !instanzAnbieten())
         return false;
-    }
-    QObject::connect(server_, &QLocalServer::newConnection, server_, [this] { annehmen(); });
+    melder_ = new QWinEventNotifier(warten_.hEvent);
+    QObject::connect(melder_, &QWinEventNotifier::activated, melder_, [this] { verbunden(); });
     return true;
 }
 
-void PipeBefehlskanal::annehmen() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        ULONG klient = 0;
-        const bool erlaubt =
-            GetNamedPipeClientProcessId(HANDLE(socket->socketDescriptor()), &klient) &&
-            prozessDesBenutzers(klient);
-        if (!erlaubt || int(verbindungen_.size()) >= hoechstVerbindungen) {
-            if (!erlaubt)
-                qCWarning(tarvoLog, "command from another user refused");
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
-        auto v = std::make_shared<Verbindung>(*this, socket);
-        v->selbst_ = v;
-        verbindungen_.push_back(v);
-        // A line may be there already.
-        v->lesen();
+bool PipeBefehlskanal::instanzAnbieten() {
+    // Open to this user alone.
+    const QString sddl = QStringLiteral("D:P(A;;GA;;;%1)").arg(eigeneBenutzerSid());
+    PSECURITY_DESCRIPTOR beschreibung = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
+            reinterpret_cast<const wchar_t*>(sddl.utf16()), SDDL_REVISION_1, &beschreibung,
+            nullptr)) {
+        qCWarning(tarvoLog) << "cannot describe the command pipe's access, error" << GetLastError();
+        return false;
     }
+    SECURITY_ATTRIBUTES zugriff{sizeof(SECURITY_ATTRIBUTES), beschreibung, FALSE};
+    const QString pfad = QStringLiteral("\\\\.\\pipe\\") + name_;
+    angeboten_ = CreateNamedPipeW(
+        reinterpret_cast<const wchar_t*>(pfad.utf16()),
+        PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (erste_ ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0),
+        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+        PIPE_UNLIMITED_INSTANCES, 512, 512, 0, &zugriff);
+    const DWORD fehler = GetLastError();
+    LocalFree(beschreibung);
+    if (angeboten_ == INVALID_HANDLE_VALUE) {
+        qCWarning(tarvoLog).noquote()
+            << "cannot listen for commands at" << pfad << ", error" << fehler
+            << (erste_ && fehler == ERROR_ACCESS_DENIED ? "(another program has its name)" : "");
+        return false;
+    }
+    erste_ = false;
+    ResetEvent(warten_.hEvent);
+    schonVerbunden_ = false;
+    if (ConnectNamedPipe(angeboten_, &warten_))
+        return true;
+    const DWORD wie = GetLastError();
+    switch (wie) {
+    case ERROR_IO_PENDING:
+        return true;
+    case ERROR_PIPE_CONNECTED:
+    case ERROR_NO_DATA:
+        // A caller connected since the instance was made (and may have gone
+        // again): nothing waits, and the event does not tell of it by
+        // itself.
+        schonVerbunden_ = wie == ERROR_PIPE_CONNECTED;
+        SetEvent(warten_.hEvent);
+        return true;
+    default:
+        qCWarning(tarvoLog) << "cannot wait for commands, error" << wie;
+        CloseHandle(angeboten_);
+        angeboten_ = INVALID_HANDLE_VALUE;
+        return false;
+    }
+}
+
+void PipeBefehlskanal::verbunden() {
+    const HANDLE pipe = std::exchange(angeboten_, INVALID_HANDLE_VALUE);
+    if (pipe == INVALID_HANDLE_VALUE)
+        return;
+    DWORD n = 0;
+    const bool angekommen = schonVerbunden_ || GetOverlappedResult(pipe, &warten_, &n, FALSE);
+    // The next caller gets an instance of its own.
+    if (!instanzAnbieten())
+        melder_->setEnabled(false);
+    // The directory of pipes lets this user alone in; this holds should it
+    // ever be wider.
+    if (!angekommen || !gegenueberIstBenutzer(pipe, false) ||
+        int(verbindungen_.size()) >= hoechstVerbindungen) {
+        if (angekommen && !gegenueberIstBenutzer(pipe, false))
+            qCWarning(tarvoLog, "command from another user refused");
+        CloseHandle(pipe);
+        return;
+    }
+    auto v = std::make_shared<Verbindung>(*this, pipe);
+    v->selbst_ = v;
+    verbindungen_.push_back(v);
 }
 
 void PipeBefehlskanal::geschlossen(Verbindung* verbindung) {
@@ -261,5 +359,5 @@ void PipeBefehlskanal::geschlossen(Verbindung* verbindung) {
     // Destroyed after this event: the connection may be in one of its own handlers.
     std::shared_ptr<Verbindung> behalten = *stelle;
     verbindungen_.erase(stelle);
-    QTimer::singleShot(0, server_, [behalten] {});
+    QTimer::singleShot(0, [behalten] {});
 }

@@ -3,22 +3,26 @@
 
 #include "platform/befehlskanal.h"
 
-#include <QObject>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-class QLocalServer;
-class QLocalSocket;
+#include <windows.h>
+
+class QWinEventNotifier;
 
 // The command channel as a named pipe whose name carries the user's SID and
-// the session: the instance serves it through QLocalServer, open to this user
-// alone, on its event loop; the caller talks to it through the plain Win32
-// pipe calls, needing no Qt application object and no event loop. Each side
-// checks that the process at the other end runs as this user. The instance
-// drops a caller that sends no line within two seconds and holds a bounded
-// number of connections at once.
+// the session, open to this user alone (its DACL), served by the instance on
+// its event loop through overlapped I/O, and reached by the caller through
+// the plain pipe calls, which need no Qt application object and no event
+// loop. Each side checks that the process at the other end runs as this
+// user; the instance creates the pipe as its first instance, so that a pipe
+// of that name made by anyone else is never served. A caller that connects
+// in the moment between a pipe instance's creation and the instance's wait
+// for it is served as well (the pipe reports it as connected already). The
+// instance drops a caller that sends no line within two seconds and holds a
+// bounded number of connections at once.
 class PipeBefehlskanal : public Befehlskanal {
 public:
     // name: the pipe's name below \\.\pipe\ (tests use names of their own).
@@ -30,6 +34,8 @@ public:
     Befehlsaustausch austauschen(const QByteArray& anfrage, QDeadlineTimer frist,
                                  bool bisZumEnde = false,
                                  QDeadlineTimer endeFrist = QDeadlineTimer()) override;
+    // A named pipe needs no place on disk: always.
+    bool erreichbar() override { return true; }
     bool lauschen(Bearbeiter bearbeiten) override;
 
     // "TarvoLinkgenerator-<user SID>-<session>".
@@ -41,11 +47,18 @@ public:
     class Verbindung;
 
 private:
-    void annehmen();
+    // Makes the next pipe instance and waits for a caller on it.
+    bool instanzAnbieten();
+    // A caller has connected to the instance offered.
+    void verbunden();
     void geschlossen(Verbindung* verbindung);
 
     QString name_;
     Bearbeiter bearbeiten_;
-    QLocalServer* server_ = nullptr;
+    bool erste_ = true;
+    HANDLE angeboten_ = INVALID_HANDLE_VALUE; // the instance waiting for a caller
+    OVERLAPPED warten_{};
+    bool schonVerbunden_ = false; // connected before the wait for it began
+    QWinEventNotifier* melder_ = nullptr;
     std::vector<std::shared_ptr<Verbindung>> verbindungen_;
 };

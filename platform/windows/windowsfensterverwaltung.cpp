@@ -2,6 +2,8 @@
 #include "platform/windows/windowsfensterverwaltung.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -21,6 +23,9 @@ bool WindowsFensterverwaltung::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (ereignis->type() == QEvent::Show && ungezeigt_.remove(objekt)) {
         objekt->removeEventFilter(this);
         auto* fenster = static_cast<QWidget*>(objekt);
+        // The native window exists now and is not yet shown: the taskbar
+        // reads its styles when it is.
+        erweiterteStileAnwenden(fenster);
         // After the showing, which Qt makes for a tool window without
         // activating it: shown again as a program's window is, activated,
         // and brought to the foreground.
@@ -116,4 +121,25 @@ void WindowsFensterverwaltung::taskleisteZeigen(QWidget* fenster, bool zeigen) {
 void WindowsFensterverwaltung::minimierungAufheben(QWidget* fenster) {
     if (fenster->windowState() & Qt::WindowMinimized)
         fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+}
+
+QList<QRect> WindowsFensterverwaltung::bildschirme() {
+    QList<QRect> liste;
+    const QList<QScreen*> qtBildschirme = QGuiApplication::screens();
+    for (const QScreen* bildschirm : qtBildschirme)
+        liste.append(bildschirm->geometry());
+    return liste;
+}
+
+void WindowsFensterverwaltung::bildschirmeBeobachten(std::function<void()> geaendert) {
+    auto beobachten = [this, geaendert](QScreen* bildschirm) {
+        connect(bildschirm, &QScreen::geometryChanged, this, [geaendert] { geaendert(); });
+    };
+    for (QScreen* bildschirm : QGuiApplication::screens())
+        beobachten(bildschirm);
+    connect(qApp, &QGuiApplication::screenAdded, this, [beobachten, geaendert](QScreen* neu) {
+        beobachten(neu);
+        geaendert();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [geaendert] { geaendert(); });
 }

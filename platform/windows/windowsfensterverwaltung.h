@@ -23,6 +23,9 @@ public:
     void rahmenZeigen(QWidget* fenster, bool zeigen) override;
     void taskleisteZeigen(QWidget* fenster, bool zeigen) override;
     void minimierungAufheben(QWidget* fenster) override;
+    // The screens as Qt has them from Windows (it follows WM_DISPLAYCHANGE).
+    QList<QRect> bildschirme() override;
+    void bildschirmeBeobachten(std::function<void()> geaendert) override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

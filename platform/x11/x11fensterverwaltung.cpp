@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QList>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -99,20 +100,41 @@ X11Fensterverwaltung::~X11Fensterverwaltung() {
 }
 
 bool X11Fensterverwaltung::nativeEventFilter(const QByteArray& typ, void* nachricht, qintptr*) {
-    if (!umrahmt_ || typ != "xcb_generic_event_t")
+    if (typ != "xcb_generic_event_t")
         return false;
     auto* ereignis = static_cast<xcb_generic_event_t*>(nachricht);
-    if ((ereignis->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    auto* eigenschaft = reinterpret_cast<xcb_property_notify_event_t*>(ereignis);
+    switch (ereignis->response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY: {
+        auto* eigenschaft = reinterpret_cast<xcb_property_notify_event_t*>(ereignis);
+        xcb_connection_t* c = x11Verbindung();
+        if (umrahmt_ && c && eigenschaft->atom == x11Atom(c, "_NET_FRAME_EXTENTS"))
+            rahmenAngekommen(eigenschaft->window);
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        // The X screen changed its size. Qt follows a monitor's own changes,
+        // but keeps a screen's old size when the X screen shrinks with its
+        // output switched off.
+        auto* groesse = reinterpret_cast<xcb_configure_notify_event_t*>(ereignis);
+        xcb_connection_t* c = x11Verbindung();
+        if (c && groesse->window == x11Wurzel(c) && bildschirmeGeaendert_)
+            bildschirmeGeaendert_();
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void X11Fensterverwaltung::rahmenAngekommen(quint32 fenster) {
     QWindow* handle = umrahmt_->windowHandle();
     xcb_connection_t* c = x11Verbindung();
-    if (!handle || !c || eigenschaft->window != static_cast<xcb_window_t>(handle->winId()) ||
-        eigenschaft->atom != x11Atom(c, "_NET_FRAME_EXTENTS"))
-        return false;
-
+    if (!handle || fenster != static_cast<xcb_window_t>(handle->winId()))
+        return;
     xcb_get_property_reply_t* antwort = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, eigenschaft->window, eigenschaft->atom, XCB_ATOM_CARDINAL, 0, 4),
+        c,
+        xcb_get_property(c, 0, fenster, x11Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
         nullptr);
     if (antwort && xcb_get_property_value_length(antwort) == 16) {
         const auto* rand = static_cast<const quint32*>(xcb_get_property_value(antwort));
@@ -121,7 +143,63 @@ bool X11Fensterverwaltung::nativeEventFilter(const QByteArray& typ, void* nachri
     }
     std::free(antwort);
     umrahmt_.clear();
-    return false;
+}
+
+QList<QRect> X11Fensterverwaltung::bildschirme() {
+    const QList<QScreen*> qtBildschirme = QGuiApplication::screens();
+    QList<QRect> liste;
+    for (const QScreen* bildschirm : qtBildschirme)
+        liste.append(bildschirm->geometry());
+    xcb_connection_t* c = x11Verbindung();
+    if (!c)
+        return liste;
+    xcb_get_geometry_reply_t* wurzel =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, x11Wurzel(c)), nullptr);
+    if (!wurzel)
+        return liste;
+    const QRect xBildschirm(0, 0, wurzel->width, wurzel->height);
+    std::free(wurzel);
+    // Only what the X screen holds now: Qt keeps a screen's old size when the
+    // X screen shrinks with its output switched off, and knows a screen of no
+    // size at all while no output is on. Qt's pixels are the screen's own
+    // divided by its scale, from the screen's corner.
+    QList<QRect> jetzt;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const qreal faktor = qtBildschirme.at(i)->devicePixelRatio();
+        const QRect eigen(liste.at(i).topLeft(), liste.at(i).size() * faktor);
+        const QRect gedeckt = eigen.intersected(xBildschirm);
+        if (!gedeckt.isEmpty())
+            jetzt.append(QRect(gedeckt.topLeft(), gedeckt.size() / faktor));
+    }
+    // Without a single output on, the X screen as a whole is the screen.
+    if (jetzt.isEmpty()) {
+        const qreal faktor =
+            qtBildschirme.isEmpty() ? 1.0 : qtBildschirme.first()->devicePixelRatio();
+        jetzt.append(QRect(QPoint(0, 0), xBildschirm.size() / faktor));
+    }
+    return jetzt;
+}
+
+void X11Fensterverwaltung::bildschirmVerbinden(QScreen* bildschirm) {
+    QObject::connect(bildschirm, &QScreen::geometryChanged, &kontext_, [this] {
+        if (bildschirmeGeaendert_)
+            bildschirmeGeaendert_();
+    });
+}
+
+void X11Fensterverwaltung::bildschirmeBeobachten(std::function<void()> geaendert) {
+    const bool zuerst = !bildschirmeGeaendert_;
+    bildschirmeGeaendert_ = std::move(geaendert);
+    if (!zuerst)
+        return;
+    for (QScreen* bildschirm : QGuiApplication::screens())
+        bildschirmVerbinden(bildschirm);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &kontext_, [this](QScreen* neu) {
+        bildschirmVerbinden(neu);
+        bildschirmeGeaendert_();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &kontext_,
+                     [this] { bildschirmeGeaendert_(); });
 }
 
 void X11Fensterverwaltung::obenHalten(QWidget* fenster, bool oben) {

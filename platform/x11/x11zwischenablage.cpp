@@ -3,15 +3,14 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 
 #include "platform/protokoll.h"
+#include "platform/x11/x11ablageleser.h"
 #include "platform/x11/x11verbindung.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
 #include <utility>
 
 namespace {
@@ -64,46 +63,12 @@ void X11Zwischenablage::schreibenLassen(const std::function<void()>& schreiben) 
     schreiben();
 }
 
-bool X11Zwischenablage::besitzerAntwortet(int wartezeitMs) {
-    if (!x11Verbindung() || QGuiApplication::clipboard()->ownsClipboard())
-        return true;
-    // A connection of its own: the answer must not end up in Qt's event
-    // queue, and a late answer to an earlier question dies with it.
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return true;
+std::optional<Zwischenablage::Inhalt> X11Zwischenablage::textLesen(int wartezeitMs) {
+    xcb_connection_t* c = x11Verbindung();
+    if (c && !QGuiApplication::clipboard()->ownsClipboard()) {
+        X11Ableser ableser;
+        if (ableser.lesen(qtAuswahlFenster(c), wartezeitMs) == X11Ableser::Ausgang::Gelesen)
+            return ableser.inhalt();
     }
-    const xcb_intern_atom_cookie_t anfragen[3] = {x11AtomAnfrage(c, "CLIPBOARD"),
-                                                  x11AtomAnfrage(c, "TARGETS"),
-                                                  x11AtomAnfrage(c, "TARVO_ANTWORT")};
-    const xcb_atom_t clipboard = x11AtomAntwort(c, anfragen[0]);
-    const xcb_atom_t targets = x11AtomAntwort(c, anfragen[1]);
-    const xcb_atom_t ablage = x11AtomAntwort(c, anfragen[2]);
-    bool antwortet = true;
-    xcb_get_selection_owner_reply_t* besitzer =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr);
-    if (besitzer && besitzer->owner != XCB_NONE) {
-        const xcb_window_t fenster = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, fenster, x11Wurzel(c), 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_convert_selection(c, fenster, clipboard, targets, ablage, XCB_CURRENT_TIME);
-        xcb_flush(c);
-        antwortet = false;
-        const QDeadlineTimer frist(wartezeitMs);
-        while (!antwortet && !xcb_connection_has_error(c)) {
-            while (xcb_generic_event_t* ereignis = xcb_poll_for_event(c)) {
-                if ((ereignis->response_type & 0x7f) == XCB_SELECTION_NOTIFY)
-                    antwortet = true;
-                std::free(ereignis);
-            }
-            if (antwortet || frist.hasExpired())
-                break;
-            pollfd warten{xcb_get_file_descriptor(c), POLLIN, 0};
-            ::poll(&warten, 1, int(std::max<qint64>(1, frist.remainingTime())));
-        }
-    }
-    std::free(besitzer);
-    xcb_disconnect(c);
-    return antwortet;
+    return QtZwischenablage::textLesen(wartezeitMs);
 }

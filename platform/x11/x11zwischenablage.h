@@ -12,12 +12,19 @@
 // own selection window at the current time; Qt's own request, older, then
 // leaves that in place.
 //
-// Reading: first asks the owner for its list of formats on a connection of
-// its own and waits up to the given time. Qt's own reads wait five seconds per
-// request for an owner that hangs, twice for one text, with the whole program
-// frozen.
+// Reading: when another program owns the clipboard, its text is read on an
+// X connection of the program's own (x11ablageleser.h), in whatever form the
+// owner offers it, within the given time and given up at once when the owner
+// goes away. Qt takes as plain text only UTF8_STRING, STRING, TEXT and the
+// MIME forms, so that an owner offering COMPOUND_TEXT alone (older X
+// programs) would read as none; Qt waits five seconds per request for an
+// owner that hangs or has gone, and reads a text in pieces for as long as
+// pieces come, with the whole program frozen. The program's own content it
+// reads from Qt, in the process.
 class X11Zwischenablage : public QtZwischenablage {
+public:
+    std::optional<Inhalt> textLesen(int wartezeitMs = 1000) override;
+
 protected:
     void schreibenLassen(const std::function<void()>& schreiben) override;
-    bool besitzerAntwortet(int wartezeitMs) override;
 };

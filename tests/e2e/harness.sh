@@ -19,6 +19,8 @@
 #   E2E_ARTIFACT_DIR  where a failing test leaves a screenshot, logs and the
 #                     settings file (default: nowhere)
 #   E2E_VERBOSE=1     log every step to stderr
+#   E2E_SCREEN        size of the screen, WIDTHxHEIGHT (default 1280x1024);
+#                     xrandr --fb changes it while the test runs
 #   E2E_WINE=1        the program is the Windows build (TARVO_BIN an .exe, by
 #                     default the portable folder's), run under Wine in a Wine
 #                     prefix of the test's own (tests/wine/wine.sh); its
@@ -61,7 +63,9 @@ _E2E_WM_PID=
 _E2E_APP_PID=
 _E2E_APP_RUNS=0
 _E2E_APP_RC=
+_E2E_APP_FREMD=
 _E2E_EXTRA_PIDS=()
+_E2E_SERVER_PIDS=()
 _E2E_CLIP_SEQ=0
 _E2E_ASSERTS=0
 _E2E_PASSED=
@@ -121,6 +125,14 @@ e2e_fail() {
         _e2e_diagnose
     fi
     exit 1
+}
+
+# Ends the test as skipped (CTest's SKIP_RETURN_CODE): only for what the
+# machine cannot do at all, never for a missing package.
+e2e_skip() {
+    _E2E_REPORTED=1
+    printf 'SKIP %s: %s\n' "$E2E_NAME" "$*"
+    exit 77
 }
 
 # Ends the test as passed. A test that checked nothing has not passed.
@@ -268,11 +280,27 @@ e2e_wait_for() {
 # ---------------------------------------------------------------------------
 # Processes
 
+# The start time of a process (ticks since boot, field 22 of its stat line),
+# which together with its number names it for good.
+_e2e_startzeit() {  # PID
+    local stat felder
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    # The fields after the command name, which may hold spaces and brackets.
+    read -r -a felder <<<"${stat##*) }"
+    printf '%s' "${felder[19]}"
+}
+
 # A process of ours that has not ended. Bash reaps its children on its own, but
 # a zombie must not count as running in the short window before it does.
 _e2e_alive() {
     local pid=$1 line
     kill -0 "$pid" 2>/dev/null || return 1
+    # A program we did not start ourselves is known by its start time too:
+    # its number may be another process's by now.
+    if [ -n "$_E2E_APP_FREMD" ] && [ "$pid" = "$_E2E_APP_PID" ] &&
+        [ "$(_e2e_startzeit "$pid")" != "$_E2E_APP_FREMD" ]; then
+        return 1
+    fi
     [ -r "/proc/$pid/status" ] || return 0
     while IFS= read -r line; do
         case $line in
@@ -294,6 +322,12 @@ _e2e_dead() { ! _e2e_alive "$1"; }
 _e2e_own() {
     local line eltern=
     [ -r "/proc/$1/status" ] || return 0
+    # The program a command started on its own (e2e_adopt_app), while it is
+    # still the process that was found.
+    if [ -n "$_E2E_APP_FREMD" ] && [ "$1" = "$_E2E_APP_PID" ]; then
+        [ "$(_e2e_startzeit "$1")" = "$_E2E_APP_FREMD" ]
+        return
+    fi
     while IFS= read -r line; do
         case $line in
             PPid:*) eltern=${line//[!0-9]/}; break ;;
@@ -318,12 +352,16 @@ _e2e_reap() {  # PID [SECONDS]
 
 # Lets a test hand a background process of its own to the cleanup.
 e2e_track_pid() { _E2E_EXTRA_PIDS+=("$1"); }
+# A server the other processes talk to (a bus, a compositor): ended after
+# them, the last one first.
+e2e_track_server_pid() { _E2E_SERVER_PIDS+=("$1"); }
 
 _e2e_cleanup() {
     local pid
     if [ -n "$_E2E_APP_PID" ]; then
         _e2e_reap "$_E2E_APP_PID"
         _E2E_APP_PID=
+        _E2E_APP_FREMD=
     fi
     for pid in "${_E2E_EXTRA_PIDS[@]}"; do
         _e2e_reap "$pid"
@@ -333,6 +371,11 @@ _e2e_cleanup() {
     if [ -n "$E2E_WINE" ] && [ -n "${WINEPREFIX:-}" ]; then
         wine_beenden "$WINEPREFIX"
     fi
+    local i
+    for ((i = ${#_E2E_SERVER_PIDS[@]} - 1; i >= 0; i--)); do
+        _e2e_reap "${_E2E_SERVER_PIDS[$i]}"
+    done
+    _E2E_SERVER_PIDS=()
     if [ -n "$_E2E_WM_PID" ]; then
         _e2e_reap "$_E2E_WM_PID"
         _E2E_WM_PID=
@@ -424,9 +467,10 @@ _e2e_sweep_tmp() {
     done
 }
 
-e2e_start_x() {
-    [ -z "$_E2E_XVFB_PID" ] || e2e_fail "e2e_start_x called twice"
-    _e2e_need Xvfb openbox xdotool xclip xprop
+# The test's own temporary directory and XDG directories, and an environment
+# that nothing of the developer's session leaks into.
+e2e_umgebung() {
+    [ -z "$E2E_TMP" ] || return 0
     _e2e_sweep_tmp
     E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-e2e.$_E2E_MAIN_PID.XXXXXXXX")
     chmod 700 "$E2E_TMP"
@@ -435,7 +479,7 @@ e2e_start_x() {
     # Nothing of the developer's session may leak in: no session manager or
     # D-Bus session (a tray icon would land in the real panel), no desktop
     # that makes Qt load another platform theme, no input method, no scaling.
-    unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY XAUTHORITY \
+    unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY XAUTHORITY \
         XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP XDG_SESSION_TYPE DESKTOP_SESSION \
         KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID \
         QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_IM_MODULE XMODIFIERS GTK_IM_MODULE \
@@ -447,12 +491,18 @@ e2e_start_x() {
     export XDG_DATA_HOME="$E2E_TMP/data"
     export XDG_STATE_HOME="$E2E_TMP/state"
     E2E_SETTINGS_FILE="$XDG_CONFIG_HOME/$E2E_SETTINGS_APP/$E2E_SETTINGS_APP.conf"
+}
+
+e2e_start_x() {
+    [ -z "$_E2E_XVFB_PID" ] || e2e_fail "e2e_start_x called twice"
+    _e2e_need Xvfb openbox xdotool xclip xprop xmodmap
+    e2e_umgebung
 
     # -displayfd: the server picks a free display itself and reports it, so
     # parallel tests cannot race for a number. Every process writes to a log
     # file: one left holding the test's stdout would keep CTest waiting.
     : >"$E2E_TMP/displayfd"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$E2E_TMP/displayfd" </dev/null >"$E2E_TMP/xvfb.log" 2>&1 &
     _E2E_XVFB_PID=$!
     _e2e_poll "$E2E_TIMEOUT" _e2e_display_ready ||
@@ -494,6 +544,66 @@ e2e_kill_x() {
     _E2E_WM_PID=
     _E2E_XVFB_PID=
     e2e_log "X server gone"
+}
+
+# A private D-Bus session bus for the test's processes, its address in
+# DBUS_SESSION_BUS_ADDRESS; nothing is started by activation, so that no
+# service of the machine (a real portal, say) answers in a test's place.
+e2e_start_session_bus() {
+    [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] || return 0
+    _e2e_need dbus-daemon dbus-send
+    e2e_umgebung
+    mkdir -p "$E2E_TMP/dbus-dienste"
+    cat >"$E2E_TMP/bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$E2E_TMP</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$E2E_TMP/dbus-dienste</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    : >"$E2E_TMP/bus"
+    dbus-daemon --config-file="$E2E_TMP/bus.conf" --nofork --nopidfile --print-address=3 \
+        3>"$E2E_TMP/bus" </dev/null >"$E2E_TMP/dbus.log" 2>&1 &
+    e2e_track_server_pid $!
+    e2e_wait_for test -s "$E2E_TMP/bus" || e2e_fail "the session bus did not start"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The accessibility bus, as a desktop starts it for screen readers: its
+# launcher on the private session bus (started here if need be) announces it
+# on the X server's root window, where AT-SPI clients find it. Qt's bridge to
+# it is switched on for the program.
+e2e_start_a11y() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] ||
+        e2e_fail "$launcher is missing (scripts/install-deps.sh installs at-spi2-core)"
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || e2e_start_session_bus
+    "$launcher" --launch-immediately </dev/null >"$E2E_TMP/atspi.log" 2>&1 &
+    e2e_track_pid $!
+    e2e_wait_for _e2e_a11y_ready
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+_e2e_a11y_ready() { xprop -root AT_SPI_BUS 2>/dev/null | grep -q 'unix:'; }
+
+# A dark desktop for the programs started from now on: Qt's Fusion style
+# with the "darker" colour scheme, through the qt6ct platform theme as a
+# desktop without its own Qt integration sets it.
+e2e_dark_palette() {
+    local schema=/usr/share/qt6ct/colors/darker.conf
+    [ -f "$schema" ] || e2e_fail "qt6ct is missing (scripts/install-deps.sh installs it)"
+    mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+    printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' "$schema" \
+        >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+    export QT_QPA_PLATFORMTHEME=qt6ct
 }
 
 # ---------------------------------------------------------------------------
@@ -539,8 +649,13 @@ _e2e_require_app() {
     [ -n "$_E2E_APP_PID" ] || e2e_fail "the program is not running (no e2e_start_app)"
     if ! _e2e_alive "$_E2E_APP_PID"; then
         local rc=0
-        wait "$_E2E_APP_PID" 2>/dev/null || rc=$?
+        if [ -n "$_E2E_APP_FREMD" ]; then
+            rc=unknown
+        else
+            wait "$_E2E_APP_PID" 2>/dev/null || rc=$?
+        fi
         _E2E_APP_PID=
+        _E2E_APP_FREMD=
         e2e_fail "the program ended unexpectedly with status $rc"
     fi
 }
@@ -556,7 +671,8 @@ e2e_activate() {
 # e2e_launch [ARGS...]: starts the program without waiting for its window
 # (a message box may come first).
 e2e_launch() {
-    [ -n "$_E2E_XVFB_PID" ] || e2e_fail "e2e_launch needs e2e_start_x first"
+    [ -n "${DISPLAY:-}" ] && [ -n "$E2E_TMP" ] ||
+        e2e_fail "e2e_launch needs e2e_start_x (or a compositor of kompositor.sh) first"
     if [ -n "$_E2E_APP_PID" ] && _e2e_alive "$_E2E_APP_PID"; then
         e2e_fail "the program is already running (pid $_E2E_APP_PID)"
     fi
@@ -591,6 +707,62 @@ e2e_start_app() {
     e2e_attach_app
 }
 
+# e2e_adopt_app [--ohne-fenster]: the program that a command line started as
+# a process of its own (not the test's child), found as the process of the
+# tested program that holds the instance lock, in the runtime directory or
+# beside the settings. From then on it is handled as one e2e_launch started,
+# except that its exit status stays unknown (_E2E_APP_RC empty). Waits for
+# its main window unless told --ohne-fenster (a start-up box may come first).
+e2e_adopt_app() {
+    if [ -n "$_E2E_APP_PID" ] && _e2e_alive "$_E2E_APP_PID"; then
+        e2e_fail "the program is already running (pid $_E2E_APP_PID)"
+    fi
+    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    if [ -n "$E2E_WINE" ]; then
+        # Under Wine, the process of the program's window.
+        _e2e_poll "$(( E2E_TIMEOUT * 2 ))" _e2e_find_window_holder ||
+            e2e_fail "no window of the program within $(( E2E_TIMEOUT * 2 ))s"
+    else
+        _e2e_poll "$E2E_TIMEOUT" _e2e_find_lock_holder ||
+            e2e_fail "no process of the program holds the instance lock within ${E2E_TIMEOUT}s"
+    fi
+    _E2E_APP_PID=$_E2E_FOUND
+    _E2E_APP_FREMD=$(_e2e_startzeit "$_E2E_APP_PID")
+    E2E_WID=
+    e2e_log "adopted program pid $_E2E_APP_PID"
+    [ "${1:-}" = --ohne-fenster ] || e2e_attach_app
+}
+_e2e_find_window_holder() {
+    local id
+    id=$(xdotool search --onlyvisible --name "^${E2E_TITLE//./\\.}\$" 2>/dev/null | head -n 1)
+    [ -n "$id" ] || return 1
+    _E2E_FOUND=$(xdotool getwindowpid "$id" 2>/dev/null)
+    [ -n "$_E2E_FOUND" ]
+}
+_e2e_find_lock_holder() {
+    local bin lock fd pid eltern line
+    bin=$(readlink -f "$(e2e_bin)")
+    _E2E_FOUND=
+    for lock in "$XDG_RUNTIME_DIR/tarvo-linkgenerator.lock" \
+        "$XDG_CONFIG_HOME/$E2E_SETTINGS_APP/tarvo-linkgenerator.lock"; do
+        [[ $lock == /* ]] || continue
+        while IFS= read -r fd; do
+            pid=${fd#/proc/}
+            pid=${pid%%/*}
+            [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$bin" ] || continue
+            # Not a caller of the test's own that still holds it for a moment.
+            eltern=
+            while IFS= read -r line; do
+                case $line in PPid:*) eltern=${line//[!0-9]/}; break ;; esac
+            done <"/proc/$pid/status"
+            [ "$eltern" != "$_E2E_MAIN_PID" ] || continue
+            _E2E_FOUND=$pid
+            return 0
+        done < <(find /proc/[0-9]*/fd -maxdepth 1 -lname "$lock" 2>/dev/null)
+    done
+    return 1
+}
+
 # A visible window of process PID titled exactly TITLE; its id in E2E_BOX.
 e2e_wait_window() {  # PID TITLE
     _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
@@ -609,11 +781,16 @@ _e2e_find_titled() {
     return 1
 }
 
+# (The status of a program not started by the test is unknown: empty.)
 _e2e_wait_app_exit() {  # SECONDS -> 0 and status in _E2E_APP_RC, or 1
     _e2e_poll "$1" _e2e_dead "$_E2E_APP_PID" || return 1
-    _E2E_APP_RC=0
-    wait "$_E2E_APP_PID" 2>/dev/null || _E2E_APP_RC=$?
+    _E2E_APP_RC=
+    if [ -z "$_E2E_APP_FREMD" ]; then
+        _E2E_APP_RC=0
+        wait "$_E2E_APP_PID" 2>/dev/null || _E2E_APP_RC=$?
+    fi
     _E2E_APP_PID=
+    _E2E_APP_FREMD=
     E2E_WID=
 }
 
@@ -631,7 +808,7 @@ e2e_stop_app() {
         _E2E_APP_PID=
         e2e_fail "the program did not end within ${timeout}s after Alt+F4"
     fi
-    [ "$_E2E_APP_RC" -eq 0 ] ||
+    [ -z "$_E2E_APP_RC" ] || [ "$_E2E_APP_RC" -eq 0 ] ||
         e2e_fail "the program ended with status $_E2E_APP_RC after Alt+F4"
     e2e_log "program closed"
 }
@@ -652,7 +829,35 @@ e2e_kill_app() {
 # Keyboard. XTEST input to whatever has the focus: Qt ignores events that
 # xdotool sends to a window directly (--window), as they are synthetic.
 
+# A character that the keyboard map lacks xdotool types by binding it to a
+# spare key for a moment and unbinding it right after; a client that reads
+# the key press only after the unbinding gets another character or none. So
+# each such character gets a spare key of its own first, for the rest of the
+# test, and xdotool finds it there.
+_e2e_tasten_belegen() {  # TEXT
+    local text=$1 i zeichen wert name karte frei
+    karte=
+    for ((i = 0; i < ${#text}; i++)); do
+        zeichen=${text:i:1}
+        printf -v wert '%d' "'$zeichen"
+        [ "$wert" -gt 126 ] || continue
+        # The keysym xdotool looks for: Latin-1 as it is, the rest as Unicode.
+        [ "$wert" -lt 256 ] || wert=$((wert | 0x1000000))
+        [ -n "$karte" ] || karte=$(xmodmap -pk 2>/dev/null)
+        if grep -qiE "0x0*$(printf '%x' "$wert")[^0-9a-f]" <<<"$karte"; then
+            continue
+        fi
+        frei=$(xmodmap -pke 2>/dev/null) || return 0
+        frei=$(awk '$4 == "" { print $2; exit }' <<<"$frei")
+        [ -n "$frei" ] || return 0 # no spare key: xdotool binds one itself
+        printf -v name 'U%04X' "$(( wert & 0xffffff ))"
+        xmodmap -e "keycode $frei = $name $name" 2>/dev/null || return 0
+        karte=$(xmodmap -pk 2>/dev/null)
+    done
+}
+
 e2e_type() {  # TEXT
+    _e2e_tasten_belegen "$1"
     xdotool type --clearmodifiers --delay "${E2E_TYPE_DELAY:-20}" -- "$1"
 }
 
@@ -889,6 +1094,7 @@ e2e_has_wm_state() {  # ATOM (e.g. _NET_WM_STATE_ABOVE)
 # pixels of the controls' designed twips at 96 DPI (15 twips a pixel), so that
 # a test says what it clicks and a moved control is mended here once.
 declare -gA E2E_PUNKT=(
+    [Command2]="60 8"       # "Aus Zwischenablage"
     [Command3]="140 8"      # shrink
     [Command4]="140 8"      # enlarge, at the same place
     [Command8]="168 8"      # the "X" of the small window without caption
@@ -916,6 +1122,7 @@ e2e_options_closed() {
 # Points of the options dialog's client area.
 declare -gA E2E_OPTIONEN_PUNKT=(
     [Option1_1]="30 48" # "Im Systemtray anzeigen"
+    [Label8]="196 16"   # the "?" of "Anzeigeoptionen", its help box
     [Combo1]="108 138"  # "Titelleiste und Fensterrahmen anzeigen", closed
     [Text1]="108 201"   # the image endings
     [Text4]="168 337"   # the smiley ending
@@ -1017,6 +1224,33 @@ e2e_clip_put() {  # TEXT [MIME-TYPE]
 e2e_clip_put_file() {  # FILE MIME-TYPE
     xclip -quiet -selection clipboard -t "$2" -i "$1" </dev/null >>"$E2E_TMP/xclip.log" 2>&1 &
     _E2E_EXTRA_PIDS+=($!)
+}
+
+# Takes the clipboard with werkzeuge/formbesitzer: each FORM (an atom name such
+# as text/plain;charset=utf-8 or COMPOUND_TEXT) offers its TEXT, and no other
+# form is offered. --stueckweise N sends the text in pieces of N bytes,
+# --endlos in pieces without end, --geht ends the owner on the first request
+# for the text. Returns once it owns the clipboard; its pid in E2E_OWNER_PID.
+e2e_clip_forms() {  # [--stueckweise N] [--endlos] [--geht] FORM TEXT [FORM TEXT...]
+    local optionen=() argumente=() datei
+    while [[ $1 == --* ]]; do
+        optionen+=("$1")
+        [ "$1" != --stueckweise ] || { optionen+=("$2"); shift; }
+        shift
+    done
+    while [ $# -ge 2 ]; do
+        _E2E_CLIP_SEQ=$((_E2E_CLIP_SEQ + 1))
+        datei="$E2E_TMP/clip.$_E2E_CLIP_SEQ"
+        printf '%s' "$2" >"$datei"
+        argumente+=("$1" "$datei")
+        shift 2
+    done
+    "$(_e2e_werkzeug formbesitzer E2E_FORMBESITZER)" "${optionen[@]}" "${argumente[@]}" \
+        </dev/null >"$datei.besitzer" 2>&1 &
+    E2E_OWNER_PID=$!
+    _E2E_EXTRA_PIDS+=("$E2E_OWNER_PID")
+    _e2e_poll "$E2E_TIMEOUT" grep -qs bereit "$datei.besitzer" ||
+        e2e_fail "formbesitzer did not take the clipboard within ${E2E_TIMEOUT}s"
 }
 
 # The clipboard's owner offers TARGET (e.g. image/png).

@@ -6,9 +6,9 @@
 # harness runs show that failures are reported and that everything started is
 # gone afterwards, whatever way a test ends.
 #
-#   TARVO_BIN=build-e2e/tarvo-linkgenerator bash tests/e2e/selfcheck.sh
+#   TARVO_BIN=build/tarvo-linkgenerator bash tests/e2e/selfcheck.sh
 #
-# Not registered with CTest: it says nothing about the program.
+# Registered with CTest as e2e_selfcheck, beside the tests that rely on it.
 # shellcheck disable=SC2317,SC2119  # predicates run through e2e_wait_for
 # shellcheck source-path=SCRIPTDIR source=harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line when no instance answers: --convert-clipboard and --show
-# start the program, which then acts, also over the socket a killed instance
-# left behind (a caller while the crash box is open gets no answer within
-# 2 s and says so); two callers at once with nothing running start it once
-# and are both served. Another user is refused by the directory and, should
-# that be opened, by the program itself.
+# start the program as a process of its own, which then acts, also over the
+# socket a killed instance left behind (a call while its crash box is open
+# is answered at once: refused, or for --show the box brought to the front);
+# two callers at once with nothing running start it once and are both
+# served. Another user is refused by the directory and, should that be
+# opened, by the program itself.
 # shellcheck source-path=SCRIPTDIR source=harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -22,20 +23,25 @@ assert_contains() {  # TEXT PART WHAT
     [[ $1 == *"$2"* ]] || e2e_fail "$3 is $(_e2e_show "$1"), expected it to contain $(_e2e_show "$2")"
 }
 socket="$XDG_RUNTIME_DIR/tarvo-linkgenerator.socket"
+sperre="$XDG_RUNTIME_DIR/tarvo-linkgenerator.lock"
 
 # Nothing running: the call starts the program, which converts once it is up.
 e2e_clip_set 'www.example.org'
-e2e_start_app --convert-clipboard
-e2e_wait_clip "$(markup http://www.example.org)"
+aufruf --convert-clipboard
+e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard with nothing running"
+e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.org)" "clipboard"
+e2e_adopt_app
 
 # Killed, the program leaves its socket behind, which stops no start.
 e2e_kill_app
 [ -S "$socket" ] || e2e_fail "the killed program left no socket behind"
-e2e_launch --show
+aufruf --show
+e2e_assert_eq "$RC/$ERR" "0/" "--show while the started program's crash box is open"
+e2e_adopt_app --ohne-fenster
 e2e_wait_window "$_E2E_APP_PID" 'Programm nicht ordnungsgemäß beendet'
 aufruf --convert-clipboard
-e2e_assert_eq "$RC" 2 "status of a call while the start-up box is open"
-assert_contains "$ERR" "hat aber nicht innerhalb von 2 Sekunden geantwortet" "its message"
+e2e_assert_eq "$RC" 3 "status of a call while the start-up box is open"
+assert_contains "$ERR" "Dialog" "its message"
 e2e_key Return                       # No: keep the settings
 e2e_attach_app
 e2e_clip_set 'www.example.net'
@@ -45,25 +51,26 @@ e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.net)" "clipboard"
 e2e_stop_app
 
 # Two callers at once, nothing running: one starts the program, the other
-# waits for it to listen and is served by it.
+# waits for it to listen, and both are served by the one program.
 e2e_clip_set 'www.example.com'
-timeout 60 "$(e2e_bin)" --convert-clipboard </dev/null >>"$E2E_TMP/app.log" 2>&1 &
+timeout 20 "$(e2e_bin)" --convert-clipboard </dev/null >>"$E2E_TMP/app.log" 2>&1 &
 erster=$!
-timeout 60 "$(e2e_bin)" --convert-clipboard </dev/null >>"$E2E_TMP/app.log" 2>&1 &
+timeout 20 "$(e2e_bin)" --convert-clipboard </dev/null >>"$E2E_TMP/app.log" 2>&1 &
 zweiter=$!
 e2e_track_pid "$erster"
 e2e_track_pid "$zweiter"
-rc=0
-wait -n -p fertig "$erster" "$zweiter" || rc=$?
-e2e_assert_eq "$rc" 0 "status of the caller served by the other"
-e2e_wait_clip "$(markup http://www.example.com)"
+for aufrufer in "$erster" "$zweiter"; do
+    rc=0
+    wait "$aufrufer" || rc=$?
+    e2e_assert_eq "$rc" 0 "status of one of two callers with nothing running"
+done
+e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.com)" "clipboard after two callers"
+e2e_adopt_app
+e2e_assert_eq "$(find /proc/[0-9]*/fd -maxdepth 1 -lname "$sperre" 2>/dev/null | wc -l)" 1 \
+    "holders of the instance lock"
 aufruf --quit
-e2e_assert_eq "$RC/$ERR" "0/" "--quit to the instance the other caller started"
-instanz=$erster
-[ "$fertig" != "$erster" ] || instanz=$zweiter
-rc=0
-wait "$instanz" || rc=$?
-e2e_assert_eq "$rc" 0 "exit status of the instance ended by --quit"
+e2e_assert_eq "$RC/$ERR" "0/" "--quit to the instance the callers started"
+e2e_wait_app_exit
 
 # Another user: kept out by the directory...
 e2e_start_app

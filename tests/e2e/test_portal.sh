@@ -6,27 +6,28 @@
 # trigger, and the portal's Activated converts the clipboard as the hotkey
 # does; the X11 grab stays for X11 windows. A combination captured in the
 # options dialog reaches the portal through a new session. Outside Wayland
-# the program leaves the bus alone; without the portal nothing changes.
-# shellcheck source-path=SCRIPTDIR source=harness.sh
-source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
+# the program leaves the bus alone; without the portal nothing changes. A
+# portal that binds only what the session was created with (as KDE Plasma
+# 5.27's does, answering BindShortcuts with 0 all the same) gets the shortcut
+# with the session and fires it too. test_portal_kde.sh meets the real one.
+# shellcheck source-path=SCRIPTDIR source=kompositor.sh
+source "$(dirname "${BASH_SOURCE[0]}")/kompositor.sh"
 
 e2e_start_x
-_e2e_need dbus-daemon dbus-send
+e2e_start_session_bus
+_e2e_need dbus-send
 markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 portal_log="$E2E_TMP/portal.log"
 kuerzel=link-aus-zwischenablage
 
-: >"$E2E_TMP/bus"
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_TMP/bus" \
-    </dev/null >"$E2E_TMP/dbus.log" 2>&1 &
-e2e_track_pid $!
-e2e_wait_for test -s "$E2E_TMP/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$E2E_TMP/bus")
-export DBUS_SESSION_BUS_ADDRESS
-"$E2E_FALSCHESPORTAL" >"$portal_log" 2>&1 &
-portal=$!
-e2e_track_pid "$portal"
-e2e_wait_for grep -q '^bereit$' "$portal_log"
+portal_starten() {  # [--kde]
+    : >"$portal_log"
+    "$E2E_FALSCHESPORTAL" "$@" >"$portal_log" 2>&1 &
+    portal=$!
+    e2e_track_pid "$portal"
+    e2e_wait_for grep -q '^bereit$' "$portal_log"
+}
+portal_starten
 
 # The portal fires the shortcut, as the desktop does on the key press.
 ausloesen() {
@@ -87,6 +88,19 @@ e2e_clip_set 'www.example.at'
 befehl --show
 e2e_key alt+F8
 e2e_wait_clip "$(markup http://www.example.at)"
+e2e_stop_app
+
+# The kind of portal that binds only what CreateSession hands in.
+portal_starten --kde
+e2e_start_app
+e2e_wait_for im_log "^BindShortcuts "
+timeout 10 xdotool windowactivate --sync "$E2E_OTHER_WID" >/dev/null 2>&1 || true
+e2e_wait_for _e2e_other_active
+e2e_clip_set 'www.example.ch'
+ausloesen "$kuerzel"
+e2e_wait_clip "$(markup http://www.example.ch)"
+e2e_assert_eq "$(grep '^CreateSession-Kuerzel ' "$portal_log" | cut -d' ' -f3-)" \
+    "$kuerzel \"Link aus der Zwischenablage erzeugen\" ALT+F8" "the shortcut the session was created with"
 e2e_stop_app
 
 e2e_pass

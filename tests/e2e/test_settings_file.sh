@@ -4,9 +4,10 @@
 # be stopped or misled by: folder 0700 and file 0600; an existing file others
 # may read is narrowed; a FIFO, a link to a device or a link leading nowhere
 # at its place is neither opened nor replaced, and the program says once that
-# it cannot save; a link to a regular file is used as the file; a full disk is
-# reported with the system's reason and the old file stays; the exit save
-# replaces the file once.
+# it cannot save; a link to a regular file is used as the file; a folder
+# another user owns or may change is neither read nor written, nor a link of
+# another user followed; a full disk is reported with the system's reason and
+# the old file stays; the exit save replaces the file once.
 # shellcheck source-path=SCRIPTDIR source=harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -85,6 +86,48 @@ fi
 rm "$E2E_SETTINGS_FILE"
 cp "$E2E_TMP/gut.conf" "$E2E_SETTINGS_FILE"
 
+# A settings folder of another user, or one that others may change, holding
+# a link of theirs at the file's place that leads to a private file of this
+# user: the program neither reads nor writes through it and says once why.
+# It used to replace the private file by its old line and the whole section.
+if [ "$(id -u)" = 0 ]; then
+    geheim=$E2E_TMP/geheim
+    printf 'Notiz=nur meine\n' >"$geheim"
+    chmod 600 "$geheim"
+    cp -p "$geheim" "$E2E_TMP/geheim.vorher"
+    mv "$E2E_SETTINGS_FILE" "$E2E_TMP/gut.conf"
+    ln -s "$geheim" "$E2E_SETTINGS_FILE"
+    chown -h 65534:65534 "$E2E_SETTINGS_FILE"
+    sichtbar() { xdotool search --all --onlyvisible --pid "$_E2E_APP_PID" --name . >/dev/null; }
+    for fall in fremd offen; do
+        if [ "$fall" = fremd ]; then
+            chown 65534:65534 "$verzeichnis"
+            chmod 755 "$verzeichnis"
+            grund="Der Ordner $verzeichnis gehört einem anderen Benutzer."
+        else
+            chown 0:0 "$verzeichnis"
+            chmod 777 "$verzeichnis"
+            grund="Den Ordner $verzeichnis dürfen auch andere Benutzer ändern."
+        fi
+        e2e_launch
+        # Whatever it shows first, the start-up's writes are done.
+        e2e_wait_for sichtbar
+        cmp -s "$geheim" "$E2E_TMP/geheim.vorher" ||
+            e2e_fail "the program wrote through another user's link into $geheim"
+        e2e_wait_window "$_E2E_APP_PID" Einstellungen
+        e2e_key Return
+        e2e_attach_app
+        e2e_wait_for grep -qF "settings not saved: $E2E_SETTINGS_FILE - $grund" "$E2E_TMP/app.log"
+        arbeiten "www.$fall.example.org"
+        cmp -s "$geheim" "$E2E_TMP/geheim.vorher" ||
+            e2e_fail "the exit save wrote through another user's link into $geheim"
+    done
+    chown 0:0 "$verzeichnis"
+    chmod 700 "$verzeichnis"
+    rm "$E2E_SETTINGS_FILE"
+    mv "$E2E_TMP/gut.conf" "$E2E_SETTINGS_FILE"
+fi
+
 # The exit save replaces the file once, however much changed.
 if [ "$(id -u)" = 0 ] && command -v strace >/dev/null; then
     e2e_start_app
@@ -97,7 +140,7 @@ if [ "$(id -u)" = 0 ] && command -v strace >/dev/null; then
     e2e_wait_for grep -q attached "$E2E_TMP/strace.err"
     e2e_stop_app
     e2e_wait_for grep -q "+++ exited" "$E2E_TMP/strace.log"
-    e2e_assert_eq "$(grep -c '/TarvoLinkGenerator.conf") = 0$' "$E2E_TMP/strace.log")" 1 \
+    e2e_assert_eq "$(grep -c '[/"]TarvoLinkGenerator.conf") = 0$' "$E2E_TMP/strace.log")" 1 \
         "replacements of the settings file by the exit save"
     e2e_assert_setting history0 www.einmal.example.org
     e2e_assert_setting abgestuerzt ''

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Placement at the stored outer corner (negative too; not off every screen),
-# dragging by a free area with and without caption, saving the position at
+# Placement at the stored outer corner (a window partly or wholly off the
+# screen comes onto it by the least move), dragging by a free area with and without caption, saving the position at
 # exit, right-click quit and always on top.
 # shellcheck source-path=SCRIPTDIR source=harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
@@ -24,21 +24,22 @@ drag_by() {  # DX DY
     e2e_assert_eq "$(e2e_outer_corner)" "$((x + $1)) $((y + $2))" "corner after dragging by $1 $2"
 }
 
-# With caption; a stored position with a negative x; onTop keeps it above.
+# With caption; a stored position with a negative x, 4 pixels past the left
+# edge: the window opens at the edge. onTop keeps it above.
 e2e_preset altx=-4 alty=30 captionmodus=0 onTop=Wahr rechtsklickquits=Falsch
 e2e_start_app
-e2e_wait_for corner_is "-4 30"
-e2e_assert_eq "$(e2e_outer_corner)" "-4 30" "stored position"
+e2e_wait_for corner_is "0 30"
+e2e_assert_eq "$(e2e_outer_corner)" "0 30" "position stored partly off the screen"
 e2e_wait_for e2e_has_wm_state _NET_WM_STATE_ABOVE
 drag_by 120 75
-drag_by -150 -20              # past the left screen edge
+drag_by -150 -20              # past the left screen edge: the drag may go there
 # A right click on the free area does nothing while right-click quit is off.
 e2e_click Label1 3
 e2e_click Label1 3
 e2e_activate
 e2e_assert_eq "$(e2e_app_running && echo running)" running "after right clicks"
 e2e_stop_app
-e2e_assert_setting altx -34
+e2e_assert_setting altx -30
 e2e_assert_setting alty 85
 
 # Without caption, position saving off; onTop off, but a size change leaves
@@ -61,20 +62,24 @@ e2e_wait_app_exit
 e2e_assert_setting abgestuerzt ''
 e2e_assert_setting ersterStart Falsch
 
-# A position from a larger or a second screen: the window opens where a
-# first start opens it, and the stored values stay as they are.
+# A position from a larger or a second screen: the window opens in the
+# screen's nearest corner, frame included, and the stored values stay as
+# they are.
 e2e_preset altx=3000 alty=2000 captionmodus=0 savePosition=Falsch
 e2e_start_app
-e2e_wait_for corner_is "0 0"
-e2e_assert_eq "$(e2e_outer_corner)" "0 0" "position stored off the screen"
+read -r _ _ w h <<<"$(e2e_client_geometry)"
+read -r l r t b <<<"$(e2e_frame_extents)"
+ecke="$((1280 - w - l - r)) $((1024 - h - t - b))"
+e2e_wait_for corner_is "$ecke"
+e2e_assert_eq "$(e2e_outer_corner)" "$ecke" "position stored off the screen"
 e2e_stop_app
 e2e_assert_setting altx 3000
 e2e_assert_setting alty 2000
-# Without caption any part of the window on the screen keeps the position.
+# Without caption too, only the window wholly on the screen is seen whole.
 e2e_preset altx=-100 alty=40 captionmodus=3
 e2e_start_app
-e2e_wait_for corner_is "-100 40"
-e2e_assert_eq "$(e2e_outer_corner)" "-100 40" "caption-less window partly off the screen"
+e2e_wait_for corner_is "0 40"
+e2e_assert_eq "$(e2e_outer_corner)" "0 40" "caption-less window partly off the screen"
 e2e_stop_app
 
 e2e_pass

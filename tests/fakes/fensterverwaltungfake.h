@@ -3,6 +3,8 @@
 
 #include "platform/fensterverwaltung.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
@@ -28,6 +30,22 @@ public:
             fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
     }
 
+    // Qt's screens unless a test sets its own; a test that changes them calls
+    // bildschirmAenderung.
+    QList<QRect> bildschirme() override {
+        if (!bildschirmListe.isEmpty())
+            return bildschirmListe;
+        QList<QRect> qt;
+        for (const QScreen* bildschirm : QGuiApplication::screens())
+            qt.append(bildschirm->geometry());
+        return qt;
+    }
+    void bildschirmeBeobachten(std::function<void()> geaendert) override {
+        bildschirmAenderung = std::move(geaendert);
+    }
+
+    QList<QRect> bildschirmListe;
+    std::function<void()> bildschirmAenderung;
     bool oben = false;
     bool rahmen = true;
     bool taskleiste = true;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
+
 // Scripted boxes: each box shown takes the next planned answer; a box that no
 // answer was planned for fails the test.
 class MeldungenFake : public Meldungen {
@@ -22,6 +24,8 @@ public:
     Antwort zeigen(QWidget*, const QString& titel, const QString& text, Symbol symbol,
                    Knoepfe knoepfe, Antwort standard) override {
         gezeigt.append({titel, text, symbol, knoepfe, standard});
+        if (waehrendDerBox)
+            waehrendDerBox();
         if (antworten.isEmpty()) {
             QTest::qFail(qPrintable(QStringLiteral("unexpected box: ") + titel), __FILE__,
                          __LINE__);
@@ -42,6 +46,8 @@ public:
 
     void oeffnen(const QString& ziel) override { geoeffnet.append(ziel); }
 
+    // Runs while a box is shown, as what the box does to the rest.
+    std::function<void()> waehrendDerBox;
     QList<Antwort> antworten;
     QStringList eingaben;
     QList<Box> gezeigt;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings file changed on its bytes: an arbitrary file, a few values set
-// and sections removed. QSettings must read every value set exactly, nothing
-// of a removed section, and every other key as before.
+// The settings file changed on its bytes: an arbitrary file (now and then
+// with a byte order mark), a few values set and sections removed. Changes the
+// editor is not made for (the root, "General" in any case, names that are
+// not plain, two sections at once) must be refused; for all others QSettings
+// must read every value set exactly, nothing of a removed section, and every
+// other key as before.
 
 #include "fuzzeingabe.h"
 #include "platform/posix/inidatei.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 
@@ -64,28 +68,67 @@ QString alsUtf8(const QString& text) {
     return aus;
 }
 
+// A plain name, as the editor takes them: an ASCII letter, then ASCII
+// letters, digits and "_".
+bool schlicht(const QString& name) {
+    static const QRegularExpression muster(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    return muster.match(name).hasMatch();
+}
+
+// Whether the editor must take the changes.
+bool erlaubt(const QList<Inidatei::Aenderung>& aenderungen) {
+    for (const Inidatei::Aenderung& a : aenderungen) {
+        if (a.abschnitt != aenderungen.first().abschnitt || !schlicht(a.abschnitt) ||
+            a.abschnitt.compare(QStringLiteral("general"), Qt::CaseInsensitive) == 0 ||
+            (!a.schluessel.isEmpty() && !schlicht(a.schluessel)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     Fuzzeingabe eingabe(daten, groesse);
-    static const QStringList abschnitte{QStringLiteral("Startup"), QStringLiteral("Fremd")};
-    static const QStringList namen{QStringLiteral("a"),           QStringLiteral("A"),
-                                   QStringLiteral("history0"),    QStringLiteral("ersterStart"),
-                                   QStringLiteral("ERSTERSTART"), QStringLiteral("x_1")};
+    // Mostly the program's own section, now and then what the editor is
+    // not made for.
+    static const QStringList abschnitte{
+        QStringLiteral("Startup"), QStringLiteral("Fremd"),    QString(),
+        QStringLiteral("General"), QStringLiteral("gEnErAl"),  QStringLiteral("%General"),
+        QStringLiteral("Stärke"),  QStringLiteral("Start/up"), QStringLiteral("%53tartup")};
+    static const QStringList namen{
+        QStringLiteral("a"),           QStringLiteral("A"),           QStringLiteral("history0"),
+        QStringLiteral("ersterStart"), QStringLiteral("ERSTERSTART"), QStringLiteral("x_1"),
+        QStringLiteral("größe"),       QStringLiteral("a/b"),         QStringLiteral("%61"),
+        QStringLiteral("0a"),          QStringLiteral("a b"),         QStringLiteral("General")};
+    const QString erster = eingabe.zahl(0, 3) > 0
+                               ? QStringLiteral("Startup")
+                               : abschnitte[eingabe.zahl(0, int(abschnitte.size()) - 1)];
     QList<Inidatei::Aenderung> aenderungen;
     const int anzahl = eingabe.zahl(1, 4);
     for (int i = 0; i < anzahl; ++i) {
-        const QString abschnitt = abschnitte[eingabe.zahl(0, 1)];
+        const QString abschnitt = eingabe.zahl(0, 7) > 0
+                                      ? erster
+                                      : abschnitte[eingabe.zahl(0, int(abschnitte.size()) - 1)];
         if (eingabe.zahl(0, 5) == 0)
             aenderungen.append({abschnitt, QString(), QString()});
+        else if (eingabe.zahl(0, 9) == 0)
+            aenderungen.append({abschnitt, eingabe.text(16), eingabe.text(256)});
         else
             aenderungen.append(
                 {abschnitt, namen[eingabe.zahl(0, int(namen.size()) - 1)], eingabe.text(256)});
     }
     const QString rohText = eingabe.text();
-    const QByteArray vorher =
+    QByteArray vorher =
         eingabe.kodierung() == Kodierung::Latin1 ? rohText.toLatin1() : rohText.toUtf8();
-    const QByteArray nachher = Inidatei::aendern(vorher, aenderungen);
+    if (eingabe.zahl(0, 3) == 0)
+        vorher.prepend("\xef\xbb\xbf");
+    const bool zulaessig = Inidatei::zulaessig(aenderungen);
+    PRUEFEN(zulaessig == erlaubt(aenderungen), {"abschnitt", aenderungen.first().abschnitt},
+            {"schluessel", aenderungen.first().schluessel});
+    if (!zulaessig)
+        return 0;
+    const QByteArray nachher = *Inidatei::aendern(vorher, aenderungen);
 
     // What must be read afterwards: the last change of each key or section.
     QMap<QString, QString> erwartet; // section/key (key in lower case) -> value

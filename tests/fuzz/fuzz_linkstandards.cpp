@@ -78,7 +78,7 @@ void ladenPruefen(const std::array<QString, 6>& plaetze, const QString& namestan
     if (!namestandard.isEmpty())
         speicher.setzeStartup(QStringLiteral("namestandard"), namestandard);
 
-    GlobaleVariablen v;
+    GlobaleVariablen v = standardVariablen();
     anhaengen(v.standardNamen, QStringLiteral("vorher")); // reloading starts afresh
     standardsLaden(speicher, v);
     PRUEFEN(speicher.schreibvorgaenge.isEmpty());

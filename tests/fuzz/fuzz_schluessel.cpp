@@ -168,7 +168,7 @@ void lesenPruefen(Fuzzeingabe& e) {
         }
     }
 
-    G v;
+    G v = standardVariablen();
     if (gegenteil) {
         // The opposite of every default, so that each read must set its value.
         v.onTop = v.rechtsklickquits = v.emailerkennung = v.smileysaktiviert = false;
@@ -214,7 +214,7 @@ void lesenPruefen(Fuzzeingabe& e) {
     SpeicherFake neu;
     for (const Eintrag& s : schluessel)
         einstellungSchreiben(neu, v, s.schluessel);
-    G wieder;
+    G wieder = standardVariablen();
     for (const Eintrag& s : schluessel)
         einstellungLesen(neu, wieder, s.schluessel);
     G erwartet = v;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text list helpers: zerlegen, ersetzen, ersetzenBegrenzt and the list
-// searches, each against the plain implementation and against the properties
-// that the settings and the markup generation rely on.
+// The text list helpers: zerlegen, ersetzen, ersetzenBegrenzt, the list
+// searches and the trimming of what comes in, each against the plain implementation and against the
+// properties that the settings and the markup generation rely on.
 
 #include "core/textlist.h"
 #include "fuzzeingabe.h"
@@ -154,6 +154,23 @@ void listenPruefen(const QStringList& eintraege, const QString& text) {
         PRUEFEN(positionIn(liste, liste[i]) <= i, {"eintrag", liste[i]});
 }
 
+// What an address that comes in is trimmed to: a piece of the text without
+// white space at its ends, the same when trimmed again, and all that was cut
+// off is white space.
+void trimmenPruefen(const QString& text) {
+    const QString getrimmt = ohneRandLeerraum(text);
+    PRUEFEN(getrimmt.isEmpty() ||
+                (!istRandLeerraum(getrimmt.front()) && !istRandLeerraum(getrimmt.back())),
+            {"text", text}, {"getrimmt", getrimmt});
+    PRUEFEN(ohneRandLeerraum(getrimmt) == getrimmt, {"text", text});
+    qsizetype vorn = 0;
+    while (vorn < text.size() && istRandLeerraum(text[vorn]))
+        ++vorn;
+    PRUEFEN(text.mid(vorn, getrimmt.size()) == getrimmt, {"text", text}, {"getrimmt", getrimmt});
+    const QStringView hinten = QStringView(text).mid(vorn + getrimmt.size());
+    PRUEFEN(std::all_of(hinten.begin(), hinten.end(), istRandLeerraum), {"text", text});
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -172,5 +189,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     begrenztPruefen(text, such, ersatz, abstand);
     zerlegenPruefen(text, trenner);
     listenPruefen(eintraege, text);
+    trimmenPruefen(text);
     return 0;
 }

@@ -171,8 +171,23 @@ inline bool istEmail(const QString& t) {
     return t.size() - d >= 2;
 }
 
+// A text that holds a control character (a line break, a tab, ...) or a
+// line or paragraph separator anywhere.
+inline bool hatZeilenumbruch(const QString& t) {
+    for (const QChar c : t) {
+        const QChar::Category art = c.category();
+        if (art == QChar::Other_Control || art == QChar::Separator_Line ||
+            art == QChar::Separator_Paragraph)
+            return true;
+    }
+    return false;
+}
+
 inline Normiert normieren(const QString& link, bool emailerkennung, bool iLinkerkennung,
                           const QStringList& urlanfaenge) {
+    // Such a text is no address under any rules.
+    if (referenz::hatZeilenumbruch(link))
+        return {QString(), Weg::Abgelehnt};
     Normiert n{link, Weg::OhneErkennung};
     if (emailerkennung) {
         const QString getrimmt = referenz::ohneRandLeerzeichen(link);
@@ -287,6 +302,9 @@ struct Regeln {
 
 inline Markup code(const QString& eingabe, const QString& altText, const Regeln& r,
                    qsizetype grenze) {
+    // Nor does it give markup of any kind, a smiley's neither.
+    if (referenz::hatZeilenumbruch(eingabe))
+        return {};
     if (r.smileysaktiviert &&
         (eingabe.startsWith(QLatin1Char(':')) || eingabe.startsWith(QLatin1Char(';'))))
         return referenz::smiley(eingabe, r.bildSyntax, r.smileybasisurl, r.smileyendung, grenze);

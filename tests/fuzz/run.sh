@@ -11,11 +11,11 @@ cd "$(dirname "$0")/../.."
 
 sekunden=${1:-600}
 shift || true
-alle=(codeerzeugen smiley textlist linkstandards schluessel inidatei)
+alle=(codeerzeugen smiley textlist linkstandards schluessel inidatei textformen)
 if [ $# -gt 0 ]; then ziele=("$@"); else ziele=("${alle[@]}"); fi
 
 scripts/install-deps.sh
-cmake -P scripts/voreinstellung.cmake fuzz >/dev/null
+cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "$(nproc)" >/dev/null
 
 # A report of undefined behaviour or a leak ends the run like a crash.

@@ -52,5 +52,11 @@ xcb included outside the X11 folder|system/trayicon.cpp|#include <xcb/xcb.h>|onl
 Qt GUI included by the POSIX folder|platform/posix/sperrdateien.cpp|#include <QWidget>|Qt Core alone
 the POSIX folder building on the Qt GUI pieces|platform/posix/sperrdateien.cpp|#include "platform/qt/qtmeldungen.h"|only the program
 a backend including another backend|platform/portal/portalhotkey.cpp|#include "platform/x11/x11verbindung.h"|only the program
+a POSIX header in the store of every platform|platform/qsettings/qsettingsspeicher.cpp|#include <unistd.h>|platform/qsettings/ builds on Qt Core alone
+a system folder's header in the store of every platform|platform/qsettings/eigeneablage.cpp|#include <sys/stat.h>|platform/qsettings/ builds on Qt Core alone
+Qt GUI in the store of every platform|platform/qsettings/eigeneablage.cpp|#include <QWidget>|platform/qsettings/ builds on Qt Core alone
+the store of every platform building on the POSIX folder|platform/qsettings/qsettingsspeicher.cpp|#include "platform/posix/dateisicherheit.h"|only the program
+an interface building on the store of every platform|platform/einstellungsspeicher.h|#include "platform/qsettings/qsettingsablage.h"|only the program
+a window building on the store of every platform|mainwindow/form1.cpp|#include "platform/qsettings/qsettingsspeicher.h"|only the program
 FAELLE
 exit "$fehler"

@@ -61,6 +61,55 @@ private slots:
         QTEST(aufruf.qtOptionen, "qtOptionen");
     }
 
+    // The lock a start with a command hands to the program it starts: read
+    // from a hidden option, which the help does not name.
+    void sperre_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("sperre");
+        QTest::addColumn<bool>("fehler");
+        QTest::newRow("keine") << QStringList{} << -1 << false;
+        QTest::newRow("mit gleich") << QStringList{"--lock-fd=7"} << 7 << false;
+        QTest::newRow("getrennt") << QStringList{"--lock-fd", "12"} << 12 << false;
+        QTest::newRow("keine zahl") << QStringList{"--lock-fd=x"} << -1 << true;
+        QTest::newRow("negativ") << QStringList{"--lock-fd=-3"} << -1 << true;
+    }
+    void sperre() {
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, fehler);
+        argumente.prepend(QStringLiteral("tarvo-linkgenerator"));
+        const Aufruf aufruf = aufrufLesen(argumente);
+        QTEST(aufruf.sperre, "sperre");
+        QCOMPARE(aufruf.art == Aufruf::Art::Fehler, fehler);
+        QVERIFY(!befehlszeilenHilfe().contains(QLatin1String("lock")));
+    }
+
+    // The program started for a command gets the caller's arguments without
+    // the command, and the lock.
+    void instanzArgumente_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("sperre");
+        QTest::addColumn<QStringList>("erwartet");
+        const QString p = QStringLiteral("/usr/bin/tarvo-linkgenerator");
+        QTest::newRow("befehl") << QStringList{p, "--convert-clipboard"} << 5
+                                << QStringList{p, "--lock-fd=5"};
+        QTest::newRow("einfacher strich")
+            << QStringList{p, "-show"} << 9 << QStringList{p, "--lock-fd=9"};
+        QTest::newRow("ohne sperre") << QStringList{p, "--show"} << -1 << QStringList{p};
+        QTest::newRow("qt-optionen bleiben")
+            << QStringList{p, "-platform", "xcb", "--show", "-style=fusion"} << 4
+            << QStringList{p, "-platform", "xcb", "-style=fusion", "--lock-fd=4"};
+        QTest::newRow("alte sperre fort")
+            << QStringList{p, "--lock-fd", "3", "--show", "--lock-fd=8"} << 6
+            << QStringList{p, "--lock-fd=6"};
+        QTest::newRow("programmname wie ein befehl")
+            << QStringList{"--show", "--show"} << 3 << QStringList{"--show", "--lock-fd=3"};
+    }
+    void instanzArgumente() {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, sperre);
+        QTEST(::instanzArgumente(argumente, sperre), "erwartet");
+    }
+
     void hilfeNenntJedeOption() {
         const QString hilfe = befehlszeilenHilfe();
         for (const char* option :

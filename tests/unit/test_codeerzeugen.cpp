@@ -5,18 +5,6 @@
 
 #include <QtTest>
 
-namespace {
-const QString htmlLinkSyntax = R"(<a href="%URL" target="_blank">%ALTURL</a>)";
-const QString htmlBildSyntax = R"(<img border="0" src="%URL" alt="%ALT">)";
-const QString basis = "http://www.tarvo.example.org/sl/smileys/";
-
-// The rules of a fresh installation.
-Erzeugungsregeln standardRegeln() {
-    return ErsterStart().v.erzeugungsregeln();
-}
-
-} // namespace
-
 class TestCodeErzeugen : public QObject {
     Q_OBJECT
 
@@ -79,10 +67,10 @@ private slots:
             << "%ALTURL" << htmlBildSyntax << true << "http://www.a.b";
         QTest::newRow("Smiley") << ":)"
                                 << "egal" << htmlLinkSyntax << htmlBildSyntax << true
-                                << htmlBild(basis + "smile.gif");
+                                << htmlBild(smileyBasis + "smile.gif");
         QTest::newRow("Smiley ;-)")
             << ";-)"
-            << "" << htmlLinkSyntax << htmlBildSyntax << true << htmlBild(basis + "wink.gif");
+            << "" << htmlLinkSyntax << htmlBildSyntax << true << htmlBild(smileyBasis + "wink.gif");
         QTest::newRow("Smileys aus") << ":)"
                                      << "" << htmlLinkSyntax << htmlBildSyntax << false << "";
         QTest::newRow("Smileys aus, erzwungen") << ":)§"
@@ -97,6 +85,18 @@ private slots:
                                 << "%URL" << htmlBildSyntax << true << "mailto:user@example.com";
         QTest::newRow("leer") << ""
                               << "x" << htmlLinkSyntax << htmlBildSyntax << true << "";
+        // No line break of the input reaches the markup, a smiley's neither;
+        // the link text keeps its own.
+        QTest::newRow("Zeilenumbruch in Adresse")
+            << "www.umbro\nchen.example"
+            << "" << htmlLinkSyntax << htmlBildSyntax << true << "";
+        QTest::newRow("Zeilenumbruch in Smiley")
+            << ":rolle\neye:"
+            << "" << htmlLinkSyntax << htmlBildSyntax << true << "";
+        QTest::newRow("Zeilenumbruch im Alt-Text")
+            << "www.a.b"
+            << "zwei\nZeilen" << htmlLinkSyntax << htmlBildSyntax << true
+            << htmlLink("http://www.a.b", "zwei\nZeilen");
     }
     void codeErzeugen() {
         QFETCH(QString, eingabe);
@@ -167,34 +167,34 @@ private slots:
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QString>("adresse");
 
-        QTest::newRow(":)") << ":)" << basis + "smile.gif";
-        QTest::newRow(":-)") << ":-)" << basis + "smile.gif";
-        QTest::newRow(":(") << ":(" << basis + "sad.gif";
-        QTest::newRow(":-(") << ":-(" << basis + "sad.gif";
-        QTest::newRow(";)") << ";)" << basis + "wink.gif";
-        QTest::newRow(":o") << ":o" << basis + "surprised.gif";
-        QTest::newRow(":-o") << ":-o" << basis + "surprised.gif";
-        QTest::newRow(":P") << ":P" << basis + "razz.gif";
-        QTest::newRow(":-P") << ":-P" << basis + "razz.gif";
-        QTest::newRow(":p") << ":p" << basis + "razz.gif";
-        QTest::newRow(":-p") << ":-p" << basis + "razz.gif";
-        QTest::newRow(":?") << ":?" << basis + "confused.gif";
-        QTest::newRow(":-?") << ":-?" << basis + "confused.gif";
-        QTest::newRow(":?:") << ":?:" << basis + "question.gif";
-        QTest::newRow(":!:") << ":!:" << basis + "exclamation.gif";
-        QTest::newRow(":O ist frei") << ":O" << basis + "O.gif";
-        QTest::newRow("freier Name") << ":rolleye:" << basis + "rolleye.gif";
-        QTest::newRow("in Anfuehrung") << ":\"cool.png\"" << basis + "cool.png";
-        QTest::newRow("in Anfuehrung mit Leerzeichen") << ": \"a b\" :" << basis + "a b";
-        QTest::newRow("einzelnes Anfuehrungszeichen") << ": \" " << basis + " \" ";
-        QTest::newRow("nur Doppelpunkt") << ":" << basis + ".gif";
-        QTest::newRow("Semikolon bleibt") << ";abc" << basis + ";abc.gif";
-        QTest::newRow("Leerzeichen bleibt") << ": x:" << basis + " x.gif";
+        QTest::newRow(":)") << ":)" << smileyBasis + "smile.gif";
+        QTest::newRow(":-)") << ":-)" << smileyBasis + "smile.gif";
+        QTest::newRow(":(") << ":(" << smileyBasis + "sad.gif";
+        QTest::newRow(":-(") << ":-(" << smileyBasis + "sad.gif";
+        QTest::newRow(";)") << ";)" << smileyBasis + "wink.gif";
+        QTest::newRow(":o") << ":o" << smileyBasis + "surprised.gif";
+        QTest::newRow(":-o") << ":-o" << smileyBasis + "surprised.gif";
+        QTest::newRow(":P") << ":P" << smileyBasis + "razz.gif";
+        QTest::newRow(":-P") << ":-P" << smileyBasis + "razz.gif";
+        QTest::newRow(":p") << ":p" << smileyBasis + "razz.gif";
+        QTest::newRow(":-p") << ":-p" << smileyBasis + "razz.gif";
+        QTest::newRow(":?") << ":?" << smileyBasis + "confused.gif";
+        QTest::newRow(":-?") << ":-?" << smileyBasis + "confused.gif";
+        QTest::newRow(":?:") << ":?:" << smileyBasis + "question.gif";
+        QTest::newRow(":!:") << ":!:" << smileyBasis + "exclamation.gif";
+        QTest::newRow(":O ist frei") << ":O" << smileyBasis + "O.gif";
+        QTest::newRow("freier Name") << ":rolleye:" << smileyBasis + "rolleye.gif";
+        QTest::newRow("in Anfuehrung") << ":\"cool.png\"" << smileyBasis + "cool.png";
+        QTest::newRow("in Anfuehrung mit Leerzeichen") << ": \"a b\" :" << smileyBasis + "a b";
+        QTest::newRow("einzelnes Anfuehrungszeichen") << ": \" " << smileyBasis + " \" ";
+        QTest::newRow("nur Doppelpunkt") << ":" << smileyBasis + ".gif";
+        QTest::newRow("Semikolon bleibt") << ";abc" << smileyBasis + ";abc.gif";
+        QTest::newRow("Leerzeichen bleibt") << ": x:" << smileyBasis + " x.gif";
     }
     void smiley() {
         QFETCH(QString, eingabe);
         QFETCH(QString, adresse);
-        QCOMPARE(smileyErzeugen(eingabe, htmlBildSyntax, basis, ".gif"), htmlBild(adresse));
+        QCOMPARE(smileyErzeugen(eingabe, htmlBildSyntax, smileyBasis, ".gif"), htmlBild(adresse));
     }
 
     void smileyEntferntAltPlatzhalter() {

@@ -15,7 +15,7 @@ const QList<Schluessel> alleSchluessel{
     S::savePosition,     S::anzeigeModus,   S::bildendungen,        S::urlanfaenge};
 
 GlobaleVariablen allesLesen(SpeicherFake& speicher) {
-    GlobaleVariablen v;
+    GlobaleVariablen v = standardVariablen();
     // Deliberately the opposite of every default, so that each read must set it.
     v.onTop = v.rechtsklickquits = v.emailerkennung = v.smileysaktiviert = false;
     v.allowHTMLStandards = v.hotkey_toggle = v.iLinkerkennung = v.savePosition = false;
@@ -125,7 +125,7 @@ private slots:
 
     void schreibenUndWiederLesen() {
         SpeicherFake speicher;
-        GlobaleVariablen v;
+        GlobaleVariablen v = standardVariablen();
         v.onTop = false;
         v.watchClipboard = true;
         v.captionmodus = -7;
@@ -153,7 +153,7 @@ private slots:
     void frischeVariablenSindStandardwerte() {
         SpeicherFake speicher;
         const GlobaleVariablen gelesen = allesLesen(speicher);
-        const GlobaleVariablen frisch;
+        const GlobaleVariablen frisch = standardVariablen();
         QVERIFY(frisch.onTop && frisch.hotkey_toggle && !frisch.watchClipboard);
         for (const Schluessel k : alleSchluessel) {
             SpeicherFake a;

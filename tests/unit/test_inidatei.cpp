@@ -70,13 +70,13 @@ private slots:
     void werteUeberstehenDieRundreise() {
         QFETCH(QString, wert);
         const QByteArray vorher = "[Startup]\nvorher=1\n[Fremd]\nz=2\n";
-        Gelesen s(
-            Inidatei::aendern(vorher, {{"Startup", "neu", wert}, {"Startup", "vorher", wert}}));
+        Gelesen s(Inidatei::aendern(vorher, {{"Startup", "neu", wert}, {"Startup", "vorher", wert}})
+                      .value());
         QCOMPARE(s->status(), QSettings::NoError);
         QCOMPARE(text(s->value("Startup/neu")), wert);
         QCOMPARE(text(s->value("Startup/vorher")), wert);
         QCOMPARE(s->value("Fremd/z").toString(), QString("2"));
-        Gelesen allein(Inidatei::aendern(QByteArray(), {{"Startup", "neu", wert}}));
+        Gelesen allein(Inidatei::aendern(QByteArray(), {{"Startup", "neu", wert}}).value());
         QCOMPARE(text(allein->value("Startup/neu")), wert);
     }
 
@@ -87,7 +87,8 @@ private slots:
             "[Fremd]\n; Kommentar\nwert = \"mehrere\n[Startup]\nzeilen=nein\"\n  komisch  =  x ,y\n"
             "ohneGleich\n\n";
         const QByteArray startup = "[Startup]\r\nonTop=Falsch\r\nhistory0=www.a.de ; Rest\r\n";
-        const QByteArray neu = Inidatei::aendern(fremd + startup, {{"Startup", "onTop", "Wahr"}});
+        const QByteArray neu =
+            Inidatei::aendern(fremd + startup, {{"Startup", "onTop", "Wahr"}}).value();
         QVERIFY(neu.startsWith(fremd + "[Startup]\r\n"));
         QVERIFY(neu.contains("history0=www.a.de ; Rest\r\n"));
         Gelesen s(neu);
@@ -104,7 +105,8 @@ private slots:
         const QByteArray vorher = "[Startup]\nALTTEXT=1\nkeep=k\n[X]\naltText=x\n[Startup]\n"
                                   "altText=2\nersterStart=Wahr\n%61lttext=3\n";
         Gelesen s(Inidatei::aendern(
-            vorher, {{"Startup", "altText", "neu"}, {"Startup", "ersterstart", "Falsch"}}));
+                      vorher, {{"Startup", "altText", "neu"}, {"Startup", "ersterstart", "Falsch"}})
+                      .value());
         s->beginGroup("Startup");
         QCOMPARE(s->childKeys(), QStringList({"altText", "ersterstart", "keep"}));
         QCOMPARE(s->value("altText").toString(), QString("neu"));
@@ -115,17 +117,113 @@ private slots:
 
     void abschnittLoeschen() {
         const QByteArray vorher = "[Startup]\na=1\n[X]\ny=2\n[Startup]\nb=3\n";
-        const QByteArray ohne = Inidatei::aendern(vorher, {{"Startup", QString(), QString()}});
+        const QByteArray ohne =
+            Inidatei::aendern(vorher, {{"Startup", QString(), QString()}}).value();
         Gelesen s(ohne);
         QCOMPARE(s->allKeys(), QStringList{"X/y"});
         QVERIFY(!Inidatei::ohneSchluessel(ohne));
-        QVERIFY(Inidatei::ohneSchluessel(Inidatei::aendern(ohne, {{"X", QString(), QString()}})));
+        QVERIFY(Inidatei::ohneSchluessel(
+            Inidatei::aendern(ohne, {{"X", QString(), QString()}}).value()));
         // Deleted, then written: only what was written after.
-        Gelesen danach(Inidatei::aendern(
-            vorher,
-            {{"Startup", "c", "4"}, {"Startup", QString(), QString()}, {"Startup", "d", "5"}}));
+        Gelesen danach(Inidatei::aendern(vorher, {{"Startup", "c", "4"},
+                                                  {"Startup", QString(), QString()},
+                                                  {"Startup", "d", "5"}})
+                           .value());
         QCOMPARE(danach->allKeys(), QStringList({"Startup/d", "X/y"}));
         QVERIFY(Inidatei::ohneSchluessel("; nur Kommentar\n[Leer]\n\n"));
+    }
+
+    // Made for the program's own changes alone: one section, neither the root
+    // nor "General" (which QSettings reads as the root), and plain names, which
+    // QSettings reads back from their bytes as they are. Anything else is
+    // refused before a byte is written.
+    void nurWasDasProgrammSchreibt_data() {
+        QTest::addColumn<QString>("abschnitt");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("zweiterAbschnitt");
+        QTest::addColumn<bool>("zulaessig");
+        QTest::newRow("ein Schlüssel der Tabelle") << "Startup"
+                                                   << "ersterstart"
+                                                   << "" << true;
+        QTest::newRow("Unterstrich und Ziffer") << "Startup"
+                                                << "hotkey_keycode"
+                                                << "" << true;
+        QTest::newRow("Abschnitt gelöscht") << "Startup"
+                                            << ""
+                                            << "" << true;
+        QTest::newRow("zweimal derselbe Abschnitt") << "Startup"
+                                                    << "history0"
+                                                    << "Startup" << true;
+        QTest::newRow("Wurzel") << ""
+                                << "onTop"
+                                << "" << false;
+        QTest::newRow("General") << "General"
+                                 << "onTop"
+                                 << "" << false;
+        QTest::newRow("general") << "general"
+                                 << "onTop"
+                                 << "" << false;
+        QTest::newRow("GENERAL gelöscht") << "GENERAL"
+                                          << ""
+                                          << "" << false;
+        QTest::newRow("%General") << "%General"
+                                  << "onTop"
+                                  << "" << false;
+        QTest::newRow("Abschnitt mit Umlaut") << "Stärke"
+                                              << "onTop"
+                                              << "" << false;
+        QTest::newRow("Abschnitt mit Schrägstrich") << "Start/up"
+                                                    << "onTop"
+                                                    << "" << false;
+        QTest::newRow("Schlüssel mit Schrägstrich") << "Startup"
+                                                    << "a/b"
+                                                    << "" << false;
+        QTest::newRow("Schlüssel mit Umlaut") << "Startup"
+                                              << "größe"
+                                              << "" << false;
+        QTest::newRow("Schlüssel mit Escape") << "Startup"
+                                              << "%61lttext"
+                                              << "" << false;
+        QTest::newRow("Schlüssel mit Leerzeichen") << "Startup"
+                                                   << "on Top"
+                                                   << "" << false;
+        QTest::newRow("Schlüssel mit Ziffer vorn") << "Startup"
+                                                   << "0a"
+                                                   << "" << false;
+        QTest::newRow("zwei Abschnitte") << "Startup"
+                                         << "onTop"
+                                         << "Fremd" << false;
+    }
+    void nurWasDasProgrammSchreibt() {
+        QFETCH(QString, abschnitt);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, zweiterAbschnitt);
+        QFETCH(bool, zulaessig);
+        QList<Aenderung> aenderungen{{abschnitt, schluessel, "x"}};
+        if (!zweiterAbschnitt.isEmpty())
+            aenderungen.append({zweiterAbschnitt, "hoehe", "klein"});
+        QCOMPARE(Inidatei::zulaessig(aenderungen), zulaessig);
+    }
+
+    // Before the first section: a byte order mark, root keys, a section that
+    // only looks like "General"; none of it changes, and QSettings reads it
+    // and the changed section as before.
+    void vorDemErstenAbschnittBleibtAlles() {
+        const QByteArray vorher =
+            "\xef\xbb\xbfwurzel=1\n[Startup]\nonTop=Falsch\n[%GENERAL]\nx=2\n";
+        const QByteArray neu =
+            Inidatei::aendern(vorher, {{"Startup", "history0", "www.a.de"}}).value();
+        QVERIFY(neu.startsWith("\xef\xbb\xbfwurzel=1\n[Startup]\nonTop=Falsch\n"));
+        Gelesen s(neu);
+        QCOMPARE(s->value("wurzel").toString(), QString("1"));
+        QCOMPARE(s->value("Startup/onTop").toString(), QString("Falsch"));
+        QCOMPARE(s->value("Startup/history0").toString(), QString("www.a.de"));
+        QCOMPARE(s->value("GENERAL/x").toString(), QString("2"));
+        // A new section goes after everything, the mark staying first.
+        Gelesen neuerAbschnitt(
+            Inidatei::aendern("\xef\xbb\xbfwurzel=1\n", {{"Startup", "onTop", "Wahr"}}).value());
+        QCOMPARE(neuerAbschnitt->value("wurzel").toString(), QString("1"));
+        QCOMPARE(neuerAbschnitt->value("Startup/onTop").toString(), QString("Wahr"));
     }
 
     // Damaged texts, made of the characters that mean something in an INI
@@ -144,7 +242,7 @@ private slots:
                 vorher += zufall(8) == 0 ? QByteArray("\n[Startup]\n")
                                          : QByteArray(1, zeichen[zufall(zeichen.size())]);
             const QList<Aenderung> aenderungen{{"Startup", "a", "x,y"}, {"Startup", "b", " z\\"}};
-            Gelesen s(Inidatei::aendern(vorher, aenderungen));
+            Gelesen s(Inidatei::aendern(vorher, aenderungen).value());
             const QString beschreibung = QString::fromLatin1(vorher.toPercentEncoding());
             QVERIFY2(text(s->value("Startup/a")) == "x,y", qPrintable(beschreibung));
             QVERIFY2(text(s->value("Startup/b")) == " z\\", qPrintable(beschreibung));

@@ -152,6 +152,68 @@ private slots:
             qputenv("TMPDIR", tmpVorher);
     }
 
+    // A runtime directory that is not an absolute path is ignored, as the
+    // freedesktop rules say: the lock goes beside the settings, whatever the
+    // working directory is.
+    void relativesLaufzeitVerzeichnis() {
+        QVERIFY(QDir(laufzeit->path()).mkdir("relativ"));
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(laufzeit->path()));
+        qputenv("XDG_RUNTIME_DIR", "relativ");
+        LockDateiInstanzpruefung a(ersatz());
+        QVERIFY(!a.andereInstanzLaeuft());
+        QCOMPARE(a.verzeichnis(), ersatz());
+        QVERIFY(QDir::setCurrent(laufzeit->path() + "/relativ"));
+        LockDateiInstanzpruefung b(ersatz());
+        QVERIFY(b.andereInstanzLaeuft());
+        QDir::setCurrent(vorher);
+        QVERIFY(QDir(laufzeit->path() + "/relativ").isEmpty());
+    }
+
+    // The private folders for the channel: the lock's first, then the one
+    // beside the settings; none without a lock.
+    void privateVerzeichnisse() {
+        LockDateiInstanzpruefung a(ersatz());
+        QCOMPARE(a.privateVerzeichnisse(), QStringList());
+        QVERIFY(!a.andereInstanzLaeuft());
+        QCOMPARE(a.privateVerzeichnisse(), QStringList({laufzeit->path(), ersatz()}));
+        // A folder beside the settings that others may write to is left out.
+        QFile::setPermissions(ersatz(), QFileDevice::Permissions(0x7777));
+        QCOMPARE(a.privateVerzeichnisse(), QStringList{laufzeit->path()});
+    }
+
+    // A start with a command hands its lock to the program it starts: the
+    // lock stays taken throughout, and only the lock itself is taken over.
+    void sperreUebergeben() {
+        LockDateiInstanzpruefung aufrufer(ersatz());
+        QVERIFY(!aufrufer.andereInstanzLaeuft());
+        const int weitergereicht = ::dup(aufrufer.sperrDeskriptor());
+        aufrufer.sperreAbgeben();
+        QCOMPARE(aufrufer.sperrDeskriptor(), -1);
+        QVERIFY(aufrufer.andereInstanzLaeuft());
+        LockDateiInstanzpruefung gestartet(ersatz());
+        QVERIFY(gestartet.sperreUebernehmen(weitergereicht));
+        QVERIFY(!gestartet.andereInstanzLaeuft());
+        QCOMPARE(gestartet.verzeichnis(), laufzeit->path());
+        QVERIFY(::fcntl(weitergereicht, F_GETFD) & FD_CLOEXEC);
+        LockDateiInstanzpruefung weitere(ersatz());
+        QVERIFY(weitere.andereInstanzLaeuft());
+
+        // The lock file opened anew does not hold the lock; another file is
+        // no lock at all. Both are refused and closed.
+        const int neu = ::open(QFile::encodeName(laufzeit->path() + "/tarvo-linkgenerator.lock"),
+                               O_RDWR | O_CLOEXEC);
+        const int andere = ::open(QFile::encodeName(laufzeit->path() + "/andere"),
+                                  O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(neu >= 3 && andere >= 3);
+        for (const int deskriptor : {neu, andere}) {
+            LockDateiInstanzpruefung fremd(ersatz());
+            QVERIFY(!fremd.sperreUebernehmen(deskriptor));
+            QCOMPARE(::fcntl(deskriptor, F_GETFD), -1);
+            QVERIFY(fremd.andereInstanzLaeuft());
+        }
+    }
+
     // A link at the lock's place in the runtime directory is not followed.
     void verweisAlsSperrdatei() {
         const QString ziel = laufzeit->path() + "/ziel";

@@ -69,6 +69,20 @@ private slots:
             << "www.a.b" << true << false << std << "www.a.b";
         QTest::newRow("Linkerkennung aus, E-Mail")
             << " u@ex.de " << true << false << std << "mailto:u@ex.de";
+        // A line break or tab inside: no address under any rules.
+        QTest::newRow("Zeilenumbruch innen")
+            << "www.umbro\nchen.example" << true << true << std << "";
+        QTest::newRow("CR LF innen") << "http://a.b/\r\nc" << true << true << std << "";
+        QTest::newRow("Tabulator innen") << "www.a.b\twww.c.d" << true << true << std << "";
+        QTest::newRow("Zeilenumbruch, Linkerkennung aus") << "a\nb" << true << false << std << "";
+        QTest::newRow("Zeilenumbruch in E-Mail")
+            << "user@exam\nple.com" << true << true << std << "";
+        QTest::newRow("Zeilentrenner U+2028")
+            << QString("www.a.b") + QChar(0x2028) + "c" << true << true << std << "";
+        QTest::newRow("Zeilenumbruch hinter Marker") << "a.b§\n" << true << true << std << "";
+        QTest::newRow("geschuetztes Leerzeichen innen bleibt")
+            << QString("www.a") + QChar(0xa0) + "b" << true << true << std
+            << QString("http://www.a") + QChar(0xa0) + "b";
         QTest::newRow("leer, alles an") << "" << true << true << std << "";
         QTest::newRow("leer, alles aus") << "" << false << false << std << "";
         QTest::newRow("leer, nur Linkerkennung aus") << "" << true << false << std << "";

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/posix/qsettingsspeicher.h"
+#include "platform/posix/dateisicherheit.h"
+#include "platform/posix/inidateiablage.h"
+#include "platform/qsettings/qsettingsspeicher.h"
+#include "settings/schluesseltabelle.h"
 
 #include <QtTest>
 
@@ -14,6 +17,12 @@
 
 namespace {
 const QString app = "TarvoLinkGenerator";
+
+// The store as the program makes it: INI files under the folder.
+struct Dateispeicher : IniDateiAblage, QSettingsSpeicher {
+    explicit Dateispeicher(const QString& verzeichnis = QString())
+        : IniDateiAblage(verzeichnis), QSettingsSpeicher(static_cast<IniDateiAblage&>(*this)) {}
+};
 const QString sec = "Startup";
 
 void dateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
@@ -68,7 +77,7 @@ private slots:
     void cleanup() { delete dir; }
 
     void ortDerDatei() {
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QVERIFY(s.schreiben(app, sec, "onTop", "Wahr"));
         QVERIFY(QFile::exists(dir->path() + "/TarvoLinkGenerator/TarvoLinkGenerator.conf"));
         QVERIFY(s.schreiben("RARudiverirerev", sec, "x", "1"));
@@ -76,7 +85,7 @@ private slots:
     }
 
     void standardOrtIstXdgConfigHome() {
-        QSettingsSpeicher s;
+        Dateispeicher s;
         QCOMPARE(s.dateiPfad(app),
                  QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                      "/TarvoLinkGenerator/TarvoLinkGenerator.conf");
@@ -98,16 +107,16 @@ private slots:
     void werteUeberstehenDieRundreise() {
         QFETCH(QString, wert);
         {
-            QSettingsSpeicher s(dir->path());
+            Dateispeicher s(dir->path());
             QVERIFY(s.schreiben(app, sec, "namestandards0", wert));
             QCOMPARE(s.lesen(app, sec, "namestandards0"), wert);
         }
-        QSettingsSpeicher neu(dir->path());
+        Dateispeicher neu(dir->path());
         QCOMPARE(neu.lesen(app, sec, "namestandards0"), wert);
     }
 
     void schluesselOhneRuecksichtAufGrossschreibung() {
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QVERIFY(s.schreiben(app, sec, "ersterstart", "Falsch"));
         QCOMPARE(s.lesen(app, sec, "ersterStart"), QString("Falsch"));
         QVERIFY(s.schreiben(app, sec, "altText", "a"));
@@ -121,10 +130,10 @@ private slots:
     }
 
     void vonHandGeschriebeneDatei() {
-        QSettingsSpeicher vorher(dir->path());
+        Dateispeicher vorher(dir->path());
         dateiSchreiben(vorher.dateiPfad(app), "[Startup]\nERSTERSTART=Falsch\nnamestandards2=\"A§,"
                                               "B;x\"\nliste=.jpg,.gif\nonTop=Falsch\n");
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QCOMPARE(s.lesen(app, sec, "ersterStart"), QString("Falsch"));
         QCOMPARE(s.lesen(app, sec, "onTop"), QString("Falsch"));
         // An unquoted comma makes QSettings see a list; the text comes back whole.
@@ -148,29 +157,29 @@ private slots:
     }
     void kaputteDateienGebenLeereWerte() {
         QFETCH(QByteArray, inhalt);
-        QSettingsSpeicher vorher(dir->path());
+        Dateispeicher vorher(dir->path());
         dateiSchreiben(vorher.dateiPfad(app), inhalt);
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QCOMPARE(s.lesen(app, sec, "hotkey_keycode"), QString());
         // A damaged file is replaced by a good one at the next write.
         QVERIFY(s.schreiben(app, sec, "hotkey_keycode", "120"));
-        QSettingsSpeicher neu(dir->path());
+        Dateispeicher neu(dir->path());
         QCOMPARE(neu.lesen(app, sec, "hotkey_keycode"), QString("120"));
     }
 
     void unlesbarUndUnbeschreibbar() {
         if (geteuid() == 0)
             QSKIP("root reads and writes any file");
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QVERIFY(s.schreiben(app, sec, "onTop", "Falsch"));
         QFile::setPermissions(s.dateiPfad(app), QFileDevice::Permissions());
-        QSettingsSpeicher gesperrt(dir->path());
+        Dateispeicher gesperrt(dir->path());
         QCOMPARE(gesperrt.lesen(app, sec, "onTop"), QString());
         QVERIFY(!gesperrt.schreiben(app, sec, "onTop", "Wahr"));
     }
 
     void dateiIstEinVerzeichnis() {
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QVERIFY(QDir().mkpath(s.dateiPfad(app)));
         QCOMPARE(s.lesen(app, sec, "onTop"), QString());
         QVERIFY(!s.schreiben(app, sec, "onTop", "Wahr"));
@@ -180,11 +189,11 @@ private slots:
     // A FIFO at the settings path is never opened: nothing blocks, nothing is
     // read or written, and the FIFO stays.
     void fifoWirdNieGeoeffnet() {
-        QSettingsSpeicher vorher(dir->path());
+        Dateispeicher vorher(dir->path());
         QVERIFY(QDir().mkpath(QFileInfo(vorher.dateiPfad(app)).path()));
         QCOMPARE(::mkfifo(QFile::encodeName(vorher.dateiPfad(app)).constData(), 0600), 0);
         QVERIFY(imKindOhneHaengen([this] {
-            QSettingsSpeicher s(dir->path());
+            Dateispeicher s(dir->path());
             int fehler = 0;
             s.setSchreibfehlerBehandlung([&fehler](const QString&, const QString&) { ++fehler; });
             bool ok = s.lesen(app, sec, "onTop").isEmpty();
@@ -202,7 +211,7 @@ private slots:
     // them); one that leads to anything else, nowhere or in a circle makes a
     // store that is neither read nor written, and what it points at stays.
     void verweise() {
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         const QString pfad = s.dateiPfad(app);
         QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
         const QString ziel = dir->path() + "/punktdateien/tarvo.conf";
@@ -211,14 +220,14 @@ private slots:
         QCOMPARE(s.lesen(app, sec, "onTop"), QString("Falsch"));
         QVERIFY(s.schreiben(app, sec, "onTop", "Wahr"));
         QVERIFY(S_ISLNK(lstatVon(pfad).st_mode));
-        QCOMPARE(QSettingsSpeicher(dir->path()).lesen(app, sec, "onTop"), QString("Wahr"));
+        QCOMPARE(Dateispeicher(dir->path()).lesen(app, sec, "onTop"), QString("Wahr"));
         QSettings zielDatei(ziel, QSettings::IniFormat);
         QCOMPARE(zielDatei.value("Startup/onTop").toString(), QString("Wahr"));
 
         for (const QString& wohin : {dir->path() + "/fehlt/tarvo.conf", pfad}) {
             QVERIFY(QFile::remove(pfad));
             QVERIFY(QFile::link(wohin, pfad));
-            QSettingsSpeicher leer(dir->path());
+            Dateispeicher leer(dir->path());
             QString grund;
             leer.setSchreibfehlerBehandlung(
                 [&grund](const QString&, const QString& g) { grund = g; });
@@ -234,7 +243,7 @@ private slots:
     void verweisAufGeraet() {
         if (geteuid() != 0)
             QSKIP("only root makes device nodes");
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         const QString pfad = s.dateiPfad(app);
         QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
         // The null device, as a node of this test's own.
@@ -242,7 +251,7 @@ private slots:
         QCOMPARE(::mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
         QVERIFY(QFile::link(geraet, pfad));
         QVERIFY(imKindOhneHaengen([&] {
-            QSettingsSpeicher t(dir->path());
+            Dateispeicher t(dir->path());
             t.stapelBeginnen();
             t.schreiben(app, sec, "history0", "www.x.de");
             return !t.stapelBeenden() && !t.schreiben(app, sec, "a", "b") &&
@@ -268,7 +277,7 @@ private slots:
         QFETCH(int, vorher);
         QFETCH(int, nachher);
         const mode_t maske = ::umask(022);
-        QSettingsSpeicher s(dir->path() + "/config");
+        Dateispeicher s(dir->path() + "/config");
         const QString pfad = s.dateiPfad(app);
         if (vorher >= 0) {
             dateiSchreiben(pfad, "[Startup]\nonTop=Falsch\n");
@@ -290,7 +299,7 @@ private slots:
     // A write that fails is told once per store, with the file and the
     // system's reason; the program goes on and the old file stays.
     void schreibfehlerEinmalGemeldet() {
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         dateiSchreiben(dir->path() + "/" + app, "kein Verzeichnis");
         QStringList gemeldet;
         s.setSchreibfehlerBehandlung([&gemeldet](const QString& datei, const QString& grund) {
@@ -307,7 +316,7 @@ private slots:
     // A batch goes to disk as one replacement of the file when it ends; its
     // writes are read back before that.
     void stapelErsetztDieDateiEinmal() {
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QVERIFY(s.schreiben(app, sec, "abgestuerzt", "vielleicht"));
         const ino_t vorher = lstatVon(s.dateiPfad(app)).st_ino;
         s.stapelBeginnen();
@@ -323,7 +332,7 @@ private slots:
         QVERIFY(!datei.readAll().contains("k7"));
         QVERIFY(s.stapelBeenden());
         QVERIFY(lstatVon(s.dateiPfad(app)).st_ino != vorher);
-        QSettingsSpeicher neu(dir->path());
+        Dateispeicher neu(dir->path());
         QCOMPARE(neu.lesen(app, sec, "k29"), QString("29"));
         QCOMPARE(neu.lesen(app, sec, "abgestuerzt"), QString());
         // A batch of values already stored writes nothing.
@@ -343,14 +352,14 @@ private slots:
     void stapelUebersteht_kill9() {
         QFETCH(bool, beendet);
         {
-            QSettingsSpeicher s(dir->path());
+            Dateispeicher s(dir->path());
             QVERIFY(s.schreiben(app, sec, "abgestuerzt", "vielleicht"));
             QVERIFY(s.schreiben(app, sec, "history0", "alt"));
         }
         const pid_t kind = fork();
         QVERIFY(kind >= 0);
         if (kind == 0) {
-            QSettingsSpeicher s(dir->path());
+            Dateispeicher s(dir->path());
             s.stapelBeginnen();
             s.schreiben(app, sec, "history0", "neu");
             s.schreiben(app, sec, "abgestuerzt", "");
@@ -362,14 +371,14 @@ private slots:
         int status = 0;
         QCOMPARE(waitpid(kind, &status, 0), kind);
         QVERIFY(WIFSIGNALED(status));
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QCOMPARE(s.lesen(app, sec, "history0"), QString(beendet ? "neu" : "alt"));
         QCOMPARE(s.lesen(app, sec, "abgestuerzt"), QString(beendet ? "" : "vielleicht"));
     }
 
     // Deleting a section inside a batch, the file left empty is removed at its end.
     void abschnittLoeschenImStapel() {
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QVERIFY(s.schreiben(app, sec, "a", "1"));
         s.stapelBeginnen();
         QVERIFY(!s.abschnittLoeschen("RARudiverirerev", sec));
@@ -385,7 +394,7 @@ private slots:
     // A write replaces the file atomically (a new inode); writing the value that
     // is stored already leaves the file alone.
     void unveraenderterWertWirdNichtGeschrieben() {
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         auto inode = [&] {
             struct stat info {};
             return ::stat(QFile::encodeName(s.dateiPfad(app)).constData(), &info) == 0 ? info.st_ino
@@ -397,7 +406,7 @@ private slots:
         QCOMPARE(inode(), erster);
         QVERIFY(s.schreiben(app, sec, "onTop", "Falsch"));
         QVERIFY(inode() != erster);
-        QCOMPARE(QSettingsSpeicher(dir->path()).lesen(app, sec, "onTop"), QString("Falsch"));
+        QCOMPARE(Dateispeicher(dir->path()).lesen(app, sec, "onTop"), QString("Falsch"));
         // Another spelling is written, so that only one stays.
         QVERIFY(s.schreiben(app, sec, "ONTOP", "Falsch"));
         QSettings roh(s.dateiPfad(app), QSettings::IniFormat);
@@ -406,7 +415,7 @@ private slots:
     }
 
     void abschnittLoeschen() {
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QVERIFY(!s.abschnittLoeschen("RARudiverirerev", sec));
         QVERIFY(!QFile::exists(s.dateiPfad("RARudiverirerev")));
 
@@ -419,7 +428,7 @@ private slots:
         QVERIFY(!QFile::exists(s.dateiPfad(app)));
         // The store works on after its file is gone.
         QVERIFY(s.schreiben(app, sec, "a", "3"));
-        QCOMPARE(QSettingsSpeicher(dir->path()).lesen(app, sec, "a"), QString("3"));
+        QCOMPARE(Dateispeicher(dir->path()).lesen(app, sec, "a"), QString("3"));
     }
 
     // Every write is on disk when the call returns: a process killed right after
@@ -428,7 +437,7 @@ private slots:
         const pid_t kind = fork();
         QVERIFY(kind >= 0);
         if (kind == 0) {
-            QSettingsSpeicher s(dir->path());
+            Dateispeicher s(dir->path());
             s.schreiben(app, sec, "abgestuerzt", "vielleicht");
             s.schreiben(app, sec, "namestandard", "phpBB");
             raise(SIGKILL);
@@ -438,22 +447,188 @@ private slots:
         QCOMPARE(waitpid(kind, &status, 0), kind);
         QVERIFY(WIFSIGNALED(status));
         QCOMPARE(WTERMSIG(status), SIGKILL);
-        QSettingsSpeicher s(dir->path());
+        Dateispeicher s(dir->path());
         QCOMPARE(s.lesen(app, sec, "abgestuerzt"), QString("vielleicht"));
         QCOMPARE(s.lesen(app, sec, "namestandard"), QString("phpBB"));
+    }
+
+    // A folder that another user owns or may change, or a link of another
+    // user on the way to the file: that user could turn the way to any file
+    // of this user, which a write would replace. Nothing is read through it
+    // or written there; the write is reported once, with the reason, and the
+    // private file at the end of the way stays as it was.
+    void fremderOrdnerOderVerweis_data() {
+        QTest::addColumn<int>("ordnerBesitzer"); // -1: this user
+        QTest::addColumn<int>("ordnerRechte");
+        QTest::addColumn<int>("ordnerVerweisBesitzer"); // -2: no link, -1: this user
+        QTest::addColumn<int>("dateiVerweisBesitzer");
+        QTest::addColumn<int>("zielRechte"); // of the folder the file's link leads into
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("Ordner eines anderen")
+            << 65534 << 0755 << -2 << 65534 << 0700 << "gehört einem anderen Benutzer.";
+        QTest::newRow("Ordner, den andere ändern dürfen")
+            << -1 << 0777 << -2 << -1 << 0700 << "dürfen auch andere Benutzer ändern.";
+        QTest::newRow("Verweis eines anderen")
+            << -1 << 0700 << -2 << 65534 << 0700 << "ist ein Verweis eines anderen Benutzers.";
+        QTest::newRow("Ordner als Verweis eines anderen")
+            << -1 << 0700 << 65534 << -1 << 0700 << "ist ein Verweis eines anderen Benutzers.";
+        QTest::newRow("Verweis in einen Ordner, den andere ändern dürfen")
+            << -1 << 0700 << -2 << -1 << 0777 << "dürfen auch andere Benutzer ändern.";
+    }
+    void fremderOrdnerOderVerweis() {
+        QFETCH(int, ordnerBesitzer);
+        QFETCH(int, ordnerRechte);
+        QFETCH(int, ordnerVerweisBesitzer);
+        QFETCH(int, dateiVerweisBesitzer);
+        QFETCH(int, zielRechte);
+        QFETCH(QString, grund);
+        if ((ordnerBesitzer >= 0 || ordnerVerweisBesitzer >= 0 || dateiVerweisBesitzer >= 0) &&
+            geteuid() != 0)
+            QSKIP("only root gives a file to another user");
+        auto besitzerSetzen = [](const QString& pfad, int besitzer) {
+            return besitzer < 0 ||
+                   ::lchown(QFile::encodeName(pfad).constData(), besitzer, besitzer) == 0;
+        };
+        auto rechteSetzen = [](const QString& pfad, int rechte) {
+            return ::chmod(QFile::encodeName(pfad).constData(), mode_t(rechte)) == 0;
+        };
+        Dateispeicher s(dir->path());
+        const QString pfad = s.dateiPfad(app);
+        const QString ordner =
+            ordnerVerweisBesitzer == -2 ? QFileInfo(pfad).path() : dir->path() + "/wirklich";
+        QVERIFY(QDir().mkpath(ordner));
+        if (ordnerVerweisBesitzer != -2) {
+            QVERIFY(QFile::link(ordner, QFileInfo(pfad).path()));
+            QVERIFY(besitzerSetzen(QFileInfo(pfad).path(), ordnerVerweisBesitzer));
+        }
+        const QString ziel = dir->path() + "/ziel";
+        QVERIFY(QDir().mkpath(ziel));
+        QVERIFY(rechteSetzen(ziel, zielRechte));
+        const QString geheim = ziel + "/geheim";
+        const QByteArray inhalt = "[Startup]\nonTop=Falsch\n";
+        dateiSchreiben(geheim, inhalt);
+        QVERIFY(rechteSetzen(geheim, 0600));
+        QVERIFY(QFile::link(geheim, pfad));
+        QVERIFY(besitzerSetzen(pfad, dateiVerweisBesitzer));
+        QVERIFY(rechteSetzen(ordner, ordnerRechte));
+        QVERIFY(besitzerSetzen(ordner, ordnerBesitzer));
+
+        QStringList gemeldet;
+        s.setSchreibfehlerBehandlung([&gemeldet](const QString& datei, const QString& g) {
+            gemeldet.append(datei + " | " + g);
+        });
+        QCOMPARE(s.lesen(app, sec, "onTop"), QString());
+        QVERIFY(!s.schreiben(app, sec, "history0", "www.x.de"));
+        s.stapelBeginnen();
+        s.schreiben(app, sec, "abgestuerzt", "");
+        QVERIFY(!s.stapelBeenden());
+        QVERIFY(!s.abschnittLoeschen(app, sec));
+        QCOMPARE(gemeldet.size(), 1);
+        QVERIFY2(gemeldet.first().startsWith(pfad + " | ") && gemeldet.first().endsWith(grund),
+                 qPrintable(gemeldet.first()));
+        QFile danach(geheim);
+        QVERIFY(danach.open(QIODevice::ReadOnly));
+        QCOMPARE(danach.readAll(), inhalt);
+        QCOMPARE(int(modus(geheim)), 0600);
+        // The same way, all of it this user's and closed to others, is used.
+        QVERIFY(besitzerSetzen(pfad, int(geteuid())));
+        QVERIFY(besitzerSetzen(ordner, int(geteuid())));
+        QVERIFY(rechteSetzen(ordner, 0700));
+        QVERIFY(rechteSetzen(ziel, 0700));
+        if (ordnerVerweisBesitzer != -2)
+            QVERIFY(besitzerSetzen(QFileInfo(pfad).path(), int(geteuid())));
+        Dateispeicher eigener(dir->path());
+        QCOMPARE(eigener.lesen(app, sec, "onTop"), QString("Falsch"));
+        QVERIFY(eigener.schreiben(app, sec, "history0", "www.x.de"));
+        QCOMPARE(Dateispeicher(dir->path()).lesen(app, sec, "history0"), QString("www.x.de"));
+    }
+
+    // Between looking at the file and opening it, another process puts a FIFO
+    // (or a link to one) in its place: at the first look, which reads, or at
+    // the opening of a write. What is opened is what counts: nothing blocks,
+    // the FIFO is neither read nor written, and the write is reported.
+    void vertauschtZwischenPruefungUndOeffnen_data() {
+        QTest::addColumn<bool>("verweis");
+        QTest::addColumn<int>("beim"); // 1: the read, 2: the write
+        QTest::newRow("FIFO beim Lesen") << false << 1;
+        QTest::newRow("FIFO beim Schreiben") << false << 2;
+        QTest::newRow("Verweis auf eine FIFO beim Lesen") << true << 1;
+        QTest::newRow("Verweis auf eine FIFO beim Schreiben") << true << 2;
+    }
+    void vertauschtZwischenPruefungUndOeffnen() {
+        QFETCH(bool, verweis);
+        QFETCH(int, beim);
+        const QString pfad = Dateispeicher(dir->path()).dateiPfad(app);
+        dateiSchreiben(pfad, "[Startup]\nonTop=Falsch\n");
+        const QString fifo = verweis ? dir->path() + "/fifo" : pfad;
+        QVERIFY(imKindOhneHaengen([&] {
+            int blicke = 0;
+            setPruefungsnaht([&](const QString& geprueft) {
+                if (geprueft != pfad || ++blicke != beim)
+                    return;
+                const QByteArray name = QFile::encodeName(pfad);
+                const QByteArray ziel = QFile::encodeName(fifo);
+                // A swap that fails fails the test.
+                if (::unlink(name.constData()) != 0 || ::mkfifo(ziel.constData(), 0600) != 0 ||
+                    (verweis && ::symlink(ziel.constData(), name.constData()) != 0))
+                    blicke = -100;
+            });
+            Dateispeicher s(dir->path());
+            int fehler = 0;
+            s.setSchreibfehlerBehandlung([&fehler](const QString&, const QString&) { ++fehler; });
+            const QString gelesen = s.lesen(app, sec, "onTop");
+            const bool geschrieben = s.schreiben(app, sec, "onTop", "Wahr");
+            return blicke >= beim && gelesen == (beim == 1 ? "" : "Falsch") && !geschrieben &&
+                   fehler == 1;
+        }));
+        setPruefungsnaht(nullptr);
+        QVERIFY(S_ISFIFO(lstatVon(fifo).st_mode));
+    }
+
+    // Every key of the key table, in the spelling the program writes it, goes
+    // into the file and is read back: the file takes every name of the table.
+    void jederSchluesselDerTabelle() {
+        auto wert = [](Schluessel k, int nummer) {
+            return QStringLiteral("%1;%2 ä,=").arg(int(k)).arg(nummer);
+        };
+        {
+            Dateispeicher s(dir->path());
+            Schreibstapel stapel(s);
+            for (int i = 0; i <= int(Schluessel::hoehe); ++i) {
+                for (const int nummer : nummern(Schluessel(i)))
+                    QVERIFY(schreiben(s, Schluessel(i), wert(Schluessel(i), nummer), nummer));
+            }
+            QVERIFY(stapel.beenden());
+        }
+        Dateispeicher neu(dir->path());
+        for (int i = 0; i <= int(Schluessel::hoehe); ++i) {
+            for (const int nummer : nummern(Schluessel(i)))
+                QCOMPARE(lesen(neu, Schluessel(i), nummer), wert(Schluessel(i), nummer));
+        }
+    }
+
+    // What another process changed counts: a value this store read, changed
+    // by another since, is written again.
+    void vonAnderenGeaendert() {
+        Dateispeicher erster(dir->path());
+        QVERIFY(erster.schreiben(app, sec, "onTop", "Falsch"));
+        QCOMPARE(erster.lesen(app, sec, "onTop"), QString("Falsch"));
+        QVERIFY(Dateispeicher(dir->path()).schreiben(app, sec, "onTop", "Wahr"));
+        QVERIFY(erster.schreiben(app, sec, "onTop", "Falsch"));
+        QCOMPARE(Dateispeicher(dir->path()).lesen(app, sec, "onTop"), QString("Falsch"));
     }
 
     // A second process writes while the first holds the file open; the first's
     // later writes keep what the second wrote.
     void zweiProzesseTeilenSichDieDatei() {
-        QSettingsSpeicher erster(dir->path());
+        Dateispeicher erster(dir->path());
         QVERIFY(erster.schreiben(app, sec, "onTop", "Falsch"));
         {
-            QSettingsSpeicher zweiter(dir->path());
+            Dateispeicher zweiter(dir->path());
             QVERIFY(zweiter.schreiben(app, sec, "einstellungenResetten", "Wahr"));
         }
         QVERIFY(erster.schreiben(app, sec, "abgestuerzt", ""));
-        QSettingsSpeicher danach(dir->path());
+        Dateispeicher danach(dir->path());
         QCOMPARE(danach.lesen(app, sec, "einstellungenResetten"), QString("Wahr"));
         QCOMPARE(danach.lesen(app, sec, "onTop"), QString("Falsch"));
     }

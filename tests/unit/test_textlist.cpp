@@ -176,6 +176,53 @@ private slots:
         QCOMPARE(::ohneRandLeerzeichen("\ta\t"), QString("\ta\t"));
         QCOMPARE(::ohneRandLeerzeichen("   "), QString());
     }
+
+    // What a copied line brings along at its edges goes; what is inside stays.
+    void ohneRandLeerraum_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("Leerzeichen") << "  a b  "
+                                     << "a b";
+        QTest::newRow("LF") << "www.a.b\n"
+                            << "www.a.b";
+        QTest::newRow("CR LF") << "www.a.b\r\n"
+                               << "www.a.b";
+        QTest::newRow("Tabulatoren") << "\twww.a.b\t"
+                                     << "www.a.b";
+        QTest::newRow("Unicode-Leerraum")
+            << QString(QChar(0xa0)) + QChar(0x2003) + "a" + QChar(0x202f) + QChar(0x3000) << "a";
+        QTest::newRow("Nullbreite und BOM") << QString(QChar(0xfeff)) + "a" + QChar(0x200b) << "a";
+        QTest::newRow("NUL am Ende") << QString("a") + QChar(0) << "a";
+        QTest::newRow("innen bleibt") << " a\nb\tc" + QString(QChar(0xa0)) + "d "
+                                      << "a\nb\tc" + QString(QChar(0xa0)) + "d";
+        QTest::newRow("nur Leerraum") << " \r\n\t" + QString(QChar(0xa0)) << "";
+        QTest::newRow("leer") << ""
+                              << "";
+    }
+    void ohneRandLeerraum() {
+        QFETCH(QString, text);
+        QFETCH(QString, erwartet);
+        QCOMPARE(::ohneRandLeerraum(text), erwartet);
+    }
+
+    void hatZeilenumbruch_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("erwartet");
+        QTest::newRow("eine Zeile") << "www.a.b/c d" << false;
+        QTest::newRow("LF") << "a\nb" << true;
+        QTest::newRow("CR") << "a\rb" << true;
+        QTest::newRow("Tabulator") << "a\tb" << true;
+        QTest::newRow("NEL") << "a" + QString(QChar(0x85)) + "b" << true;
+        QTest::newRow("Absatztrenner") << "a" + QString(QChar(0x2029)) + "b" << true;
+        QTest::newRow("Steuerzeichen") << "a" + QString(QChar(0x1b)) + "b" << true;
+        QTest::newRow("geschuetztes Leerzeichen") << "a" + QString(QChar(0xa0)) + "b" << false;
+        QTest::newRow("leer") << "" << false;
+    }
+    void hatZeilenumbruch() {
+        QFETCH(QString, text);
+        QFETCH(bool, erwartet);
+        QCOMPARE(::hatZeilenumbruch(text), erwartet);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextList)

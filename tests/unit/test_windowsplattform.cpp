@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Windows implementations of the platform, run under Wine: the hotkey
-// under its atom, the instance mutexes, the command pipe and the clipboard
-// listener.
+// The Windows implementations of the platform, run under Wine: the settings
+// store in the registry, the hotkey under its atom, the instance mutexes, the
+// command pipe and the clipboard listener.
+#include "platform/qsettings/eigeneablage.h"
+#include "platform/qsettings/qsettingsspeicher.h"
 #include "platform/windows/mutexinstanzpruefung.h"
 #include "platform/windows/pipebefehlskanal.h"
 #include "platform/windows/windowshotkey.h"
@@ -9,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
@@ -89,6 +92,45 @@ class TestWindowsplattform : public QObject {
     Q_OBJECT
 
 private slots:
+    // The store in the registry, HKEY_CURRENT_USER\Software\<application>
+    // \<section>, through the shared store on QSettings: key names meet
+    // whatever their letter case, a batch is stored when it ends, a section
+    // can be deleted, and the texts come back exactly.
+    void registry() {
+        const QString app = eindeutig("Registry");
+        const QString sec = QStringLiteral("Startup");
+        QSettingsEigeneAblage ablage;
+        QSettingsSpeicher s(ablage);
+        QCOMPARE(ablage.ort(app), QStringLiteral("\\HKEY_CURRENT_USER\\Software\\") + app);
+        // Read through the application's key: one made for the section's
+        // key would make that key again.
+        auto gespeichert = [&](const QString& schluessel) {
+            return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\") + app,
+                             QSettings::NativeFormat)
+                .value(sec + u'/' + schluessel)
+                .toString();
+        };
+
+        QVERIFY(s.schreiben(app, sec, "ersterstart", "Falsch"));
+        QCOMPARE(gespeichert("ersterstart"), QString("Falsch"));
+        QCOMPARE(s.lesen(app, sec, "ersterStart"), QString("Falsch"));
+        const QString standard = QStringLiteral("phpBB§,x;[URL]%URL[/URL];a\r\nb");
+        QVERIFY(s.schreiben(app, sec, "namestandards1", standard));
+        QCOMPARE(s.lesen(app, sec, "NAMESTANDARDS1"), standard);
+
+        s.stapelBeginnen();
+        QVERIFY(s.schreiben(app, sec, "history0", "www.a.de"));
+        QCOMPARE(s.lesen(app, sec, "history0"), QString("www.a.de"));
+        QCOMPARE(gespeichert("history0"), QString());
+        QVERIFY(s.stapelBeenden());
+        QCOMPARE(gespeichert("history0"), QString("www.a.de"));
+
+        QVERIFY(s.abschnittLoeschen(app, sec));
+        QCOMPARE(s.lesen(app, sec, "history0"), QString());
+        QCOMPARE(gespeichert("ersterstart"), QString());
+        QVERIFY(!s.abschnittLoeschen(app, sec));
+    }
+
     // The id is the atom's 16 bits read as a signed number: string atoms,
     // from 0xC000 on, give negative ids (as does any atom from 0x8000 on).
     void hotkeyIdAusAtom_data() {
@@ -261,6 +303,37 @@ private slots:
             QVERIFY(uhr.elapsed() >= 200);
             QVERIFY(versuche > 2);
         }
+    }
+
+    // A caller that asks before the instance listens, and connects the
+    // moment it does, before the instance runs its event loop (it listens
+    // from the start of its start-up on), is served once it does.
+    void befehlVorDerEreignisschleife() {
+        const QString name = eindeutig("frueh");
+        PipeBefehlskanal instanz(name);
+        PipeBefehlskanal aufrufer(name);
+        QByteArray empfangen;
+        // The caller asks again and again until the instance listens.
+        auto austausch = std::async(std::launch::async, [&] {
+            const QDeadlineTimer frist(10000);
+            Befehlsaustausch a;
+            while (a.ergebnis == Befehlsaustausch::Ergebnis::NiemandDa && !frist.hasExpired())
+                a = aufrufer.austauschen("show", frist);
+            return a;
+        });
+        QThread::msleep(300);
+        QVERIFY(instanz.lauschen([&](const QByteArray& a, std::shared_ptr<Befehlsanfrage> o) {
+            empfangen = a;
+            o->antworten("ok");
+        }));
+        // Busy without an event loop, as the start-up is.
+        QThread::msleep(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            austausch.wait_for(std::chrono::seconds(0)) == std::future_status::ready, 15000);
+        const Befehlsaustausch a = austausch.get();
+        QCOMPARE(a.ergebnis, Befehlsaustausch::Ergebnis::Beantwortet);
+        QCOMPARE(a.antwort, QByteArray("ok"));
+        QCOMPARE(empfangen, QByteArray("show"));
     }
 
     void ablageAenderungGemeldet() {

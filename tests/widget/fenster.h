@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ablaeufe/systemanbindung.h"
 #include "ersterstart.h"
 #include "fakes/fensterverwaltungfake.h"
 #include "fakes/hotkeyfake.h"
@@ -33,6 +34,9 @@ struct Fenster : ErsterStart {
     ZwischenablageFake ablage;
     Dienste dienste{speicher, meldungen, wm, hotkey, instanz, ablage};
     Form1 f{v, dienste};
+    // The tray icon, the hotkey and the watcher, as the program ties them to
+    // the window.
+    Systemanbindung s{f, v, dienste};
 
     Fenster() {
         f.standardsAusRegistry();

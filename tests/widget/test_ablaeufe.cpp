@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ablaeufe/ablaeufe.h"
+#include "ablaeufe/systemanbindung.h"
 #include "fenster.h"
 #include "platform/dienste.h"
 
@@ -14,17 +15,19 @@ struct Lauf {
     InstanzFake instanz;
     ZwischenablageFake ablage;
     Dienste dienste;
-    GlobaleVariablen v;
+    GlobaleVariablen v = standardVariablen();
     Form1 f;
+    Systemanbindung anbindung;
     Ablaeufe a;
     bool geladen = false;
     explicit Lauf(SpeicherFake& s, bool andereInstanz = false,
                   QList<Meldungen::Antwort> antworten = {}, bool meldungFrei = true)
-        : dienste{s, meldungen, wm, hotkey, instanz, ablage}, f(v, dienste), a(f, v, dienste) {
+        : dienste{s, meldungen, wm, hotkey, instanz, ablage}, f(v, dienste),
+          anbindung(f, v, dienste), a(f, anbindung, v, dienste) {
         instanz.andere = andereInstanz;
         instanz.meldungFrei = meldungFrei;
         meldungen.antworten = antworten;
-        geladen = a.formLoad();
+        geladen = a.programmStarten();
     }
 };
 } // namespace
@@ -366,13 +369,12 @@ private slots:
         QVERIFY(!lauf.hotkey.gegriffen);
     }
 
-    // A settings file that cannot be written: the user is told once per run,
-    // with the file and the reason; never while the program is ending by a
-    // signal or without X.
-    void schreibfehlerEinmalGemeldet() {
+    // A settings file that cannot be written: the user is told with the file
+    // and the reason (the store tells it once per run); never while the
+    // program is ending by a signal or without X.
+    void schreibfehlerGemeldet() {
         SpeicherFake s;
         Lauf lauf(s, false, {Meldungen::Antwort::Ok});
-        lauf.a.schreibfehlerMelden("/home/x/.config/T/T.conf", "Kein Platz");
         lauf.a.schreibfehlerMelden("/home/x/.config/T/T.conf", "Kein Platz");
         QCOMPARE(lauf.meldungen.gezeigt.size(), 1);
         const auto& box = lauf.meldungen.gezeigt.first();

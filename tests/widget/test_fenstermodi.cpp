@@ -56,45 +56,72 @@ private slots:
         QCOMPARE(layoutGroesse(klein, mitCaption, dpi, dpi), groesse);
     }
 
-    // The stored corner is kept while the window can still be grabbed there:
-    // some of its top-left 40 x 20 pixels (its caption) on a screen, or,
-    // without caption, any part of it. Else it opens where a first start does.
-    void startposition_data() {
-        QTest::addColumn<QPoint>("gespeichert");
-        QTest::addColumn<bool>("mitCaption");
+    // A window wholly on a screen stays exactly; one that is not is moved the
+    // least distance onto the screen it covers most, or onto the first one.
+    // The window is 155 x 142 pixels, frame included.
+    void aufBildschirm_data() {
+        QTest::addColumn<QPoint>("ecke");
         QTest::addColumn<QList<QRect>>("bildschirme");
         QTest::addColumn<QPoint>("ergebnis");
         const QList<QRect> einer{QRect(0, 0, 1280, 1024)};
         const QList<QRect> zwei{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
-        QTest::newRow("mitten drauf") << QPoint(300, 200) << true << einer << QPoint(300, 200);
-        QTest::newRow("links etwas hinaus") << QPoint(-4, 30) << true << einer << QPoint(-4, 30);
-        QTest::newRow("Griff links hinaus") << QPoint(-40, 30) << true << einer << QPoint(0, 0);
-        QTest::newRow("Griff oben hinaus") << QPoint(100, -20) << true << einer << QPoint(0, 0);
-        QTest::newRow("Griff oben am Rand")
-            << QPoint(100, -19) << true << einer << QPoint(100, -19);
-        QTest::newRow("rechts unten hinaus") << QPoint(1280, 1000) << true << einer << QPoint(0, 0);
-        QTest::newRow("vom grossen Bildschirm")
-            << QPoint(3000, 2000) << true << einer << QPoint(0, 0);
+        const QList<QRect> linksDavor{QRect(0, 0, 1280, 1024), QRect(-1920, 0, 1920, 1080)};
+        QTest::newRow("mitten drauf") << QPoint(300, 200) << einer << QPoint(300, 200);
+        QTest::newRow("genau in der Ecke") << QPoint(1125, 882) << einer << QPoint(1125, 882);
+        QTest::newRow("links etwas hinaus") << QPoint(-4, 30) << einer << QPoint(0, 30);
+        QTest::newRow("oben hinaus") << QPoint(100, -20) << einer << QPoint(100, 0);
+        QTest::newRow("rechts unten ein Eckchen")
+            << QPoint(1265, 1010) << einer << QPoint(1125, 882);
+        QTest::newRow("vom grossen Bildschirm") << QPoint(3000, 2000) << einer << QPoint(1125, 882);
         QTest::newRow("auf dem zweiten Bildschirm")
-            << QPoint(2000, 500) << true << zwei << QPoint(2000, 500);
+            << QPoint(2000, 500) << zwei << QPoint(2000, 500);
+        QTest::newRow("meist auf dem zweiten") << QPoint(1250, 100) << zwei << QPoint(1280, 100);
+        QTest::newRow("meist auf dem ersten") << QPoint(1200, 100) << zwei << QPoint(1125, 100);
         QTest::newRow("zweiter Bildschirm fehlt")
-            << QPoint(2000, 500) << true << einer << QPoint(0, 0);
-        QTest::newRow("ohne Caption, rechter Rand sichtbar")
-            << QPoint(-150, 30) << false << einer << QPoint(-150, 30);
-        QTest::newRow("ohne Caption, ganz links hinaus")
-            << QPoint(-153, 30) << false << einer << QPoint(0, 0);
-        QTest::newRow("kein Bildschirm bei 0, 0")
-            << QPoint(5000, 5000) << true << QList<QRect>{QRect(100, 100, 800, 600)}
-            << QPoint(100, 100);
+            << QPoint(2000, 500) << einer << QPoint(1125, 500);
+        QTest::newRow("links davor, negativ")
+            << QPoint(-500, 300) << linksDavor << QPoint(-500, 300);
+        QTest::newRow("links davor, hinaus")
+            << QPoint(-1930, 300) << linksDavor << QPoint(-1920, 300);
+        QTest::newRow("kleiner als das Fenster")
+            << QPoint(50, 50) << QList<QRect>{QRect(10, 10, 100, 100)} << QPoint(10, 10);
         QTest::newRow("kein Bildschirm bekannt")
-            << QPoint(5000, 5000) << true << QList<QRect>{} << QPoint(5000, 5000);
+            << QPoint(5000, 5000) << QList<QRect>{} << QPoint(5000, 5000);
+        QTest::newRow("Bildschirm ohne Groesse")
+            << QPoint(785, 586) << QList<QRect>{QRect(0, 0, 0, 0), QRect(0, 0, 800, 600)}
+            << QPoint(645, 458);
     }
-    void startposition() {
-        QFETCH(QPoint, gespeichert);
-        QFETCH(bool, mitCaption);
+    void aufBildschirm() {
+        QFETCH(QPoint, ecke);
         QFETCH(QList<QRect>, bildschirme);
         QFETCH(QPoint, ergebnis);
-        QCOMPARE(::startposition(gespeichert, QSize(153, 121), mitCaption, bildschirme), ergebnis);
+        QCOMPARE(::aufBildschirm(QRect(ecke, QSize(155, 142)), bildschirme), ergebnis);
+    }
+
+    // When the screens change while the program runs and when the window is
+    // brought back, it comes wholly onto a screen; wholly on one, it stays.
+    void bildschirmWechsel() {
+        Fenster w;
+        w.wm.bildschirmListe = {QRect(0, 0, 800, 600)};
+        w.f.move(600, 400);
+        QTRY_COMPARE(w.f.position(), QPoint(600, 400));
+        const QSize groesse = w.f.frameGeometry().size();
+
+        w.wm.bildschirmListe = {QRect(0, 0, 1280, 1024)};
+        w.wm.bildschirmAenderung();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.f.position(), QPoint(600, 400));
+
+        w.wm.bildschirmListe = {QRect(0, 0, 640, 480)};
+        w.wm.bildschirmAenderung();
+        w.wm.bildschirmAenderung();
+        const QPoint ecke(640 - groesse.width(), 480 - groesse.height());
+        QTRY_COMPARE(w.f.position(), ecke);
+
+        w.f.move(-30, 100);
+        QTRY_COMPARE(w.f.position(), QPoint(-30, 100));
+        w.f.wiederherstellen();
+        QTRY_COMPARE(w.f.position(), QPoint(0, 100));
     }
 
     // Without icon and taskbar button nothing brings a minimised window back:
@@ -111,7 +138,7 @@ private slots:
         QFETCH(bool, aufgehoben);
         Fenster w;
         w.v.anzeigeModus = modus;
-        w.f.anzeigeModusAnwenden();
+        w.s.anzeigeModusAnwenden();
         w.wm.aufrufe.clear();
         w.f.setWindowState(Qt::WindowMinimized);
         QCoreApplication::processEvents();
@@ -164,6 +191,34 @@ private slots:
             QVERIFY2(zeilen[leer].isEmpty(), qPrintable(QString::number(leer + 1)));
         QVERIFY(zeilen[12].endsWith("für"));
         QCOMPARE(zeilen[13], QString("seine Ideen und Vorschläge,"));
+    }
+
+    // After the help and About boxes the window is active again and the
+    // input box has the focus, also when the box left the focus elsewhere
+    // and the button that opened it had taken it.
+    void fokusNachKasten_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Command6") << "Command6";
+        QTest::newRow("hilfemnu") << "hilfemnu";
+        QTest::newRow("infomnu") << "infomnu";
+    }
+    void fokusNachKasten() {
+        QFETCH(QString, weg);
+        Fenster w;
+        QWidget anderes;
+        w.meldungen.antworten = {Meldungen::Antwort::Ok};
+        w.meldungen.waehrendDerBox = [&] {
+            anderes.show();
+            anderes.activateWindow();
+            QTRY_VERIFY(anderes.isActiveWindow());
+        };
+        if (weg == "Command6")
+            QTest::mouseClick(w.knopf("Command6"), Qt::LeftButton);
+        else
+            w.aktion(weg)->trigger();
+        QCOMPARE(w.meldungen.gezeigt.size(), 1);
+        QTRY_VERIFY(w.f.isActiveWindow());
+        QVERIFY(w.eingabe()->hasFocus());
     }
 
     void hilfeUndInfoKaesten() {

@@ -72,6 +72,20 @@ private slots:
         QCOMPARE(feld->cursorPosition(), 3);
     }
 
+    // A line pasted from a terminal brings its line break along; the link
+    // text keeps its own.
+    void einfuegenMitZeilenumbruch() {
+        Fenster w;
+        Fenster::zwischenablageSetzen("zwei\nZeilen");
+        QTest::keyClick(w.altText()->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.altText()->currentText(), QString("zwei\nZeilen"));
+        Fenster::zwischenablageSetzen("www.a.b\n");
+        QTest::keyClick(w.eingabe()->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
+        QCOMPARE(w.eingabe()->lineEdit()->cursorPosition(), 7);
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "zwei\nZeilen"));
+    }
+
     void enterImAltTextFeld_data() {
         QTest::addColumn<bool>("altTextloeschen");
         QTest::addColumn<int>("taste");
@@ -221,6 +235,17 @@ private slots:
         QTest::newRow("Adresse mit Leerzeichen")
             << "  www.a.b " << false << "www.a.b" << htmlLink("http://www.a.b", "Text")
             << QStringList{"www.a.b"};
+        // Copied from a terminal, a table or a web page.
+        QTest::newRow("Tabulator und CR LF")
+            << "\twww.a.b\r\n"
+            << false << "www.a.b" << htmlLink("http://www.a.b", "Text") << QStringList{"www.a.b"};
+        QTest::newRow("geschuetzte Leerzeichen")
+            << "\u00a0www.a.b\u2003" << false << "www.a.b" << htmlLink("http://www.a.b", "Text")
+            << QStringList{"www.a.b"};
+        // Broken by a mail program: no address, the clipboard stays as it is.
+        QTest::newRow("umbrochen")
+            << "www.umbro\nchen.example" << false << "www.umbro\nchen.example"
+            << "www.umbro\nchen.example" << QStringList{};
         const QString markup = htmlLink("http://x.y", "z");
         QTest::newRow("Markup") << markup << false << markup << markup << QStringList{};
     }
@@ -314,17 +339,25 @@ private slots:
         QCOMPARE(w.f.history(), QStringList{"www.c.d"});
         QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
 
+        // A line of a table, tab and line break dragged along.
+        QVERIFY(fallenLassen(text("\twww.g.h\r\n")));
+        QCOMPARE(w.eingabe()->currentText(), QString("www.g.h"));
+        QCOMPARE(w.eingabe()->lineEdit()->cursorPosition(), 7);
+        QCOMPARE(w.f.history(), (QStringList{"www.a.b", "www.c.d"}));
+        QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.g.h", "http://www.g.h"));
+
         // Rejected text and data without text change nothing.
         Fenster::zwischenablageSetzen("fremd");
         fallenLassen(text("kein link"));
+        fallenLassen(text("www.umbro\nchen.example"));
         auto* datei = new QMimeData;
         datei->setUrls({QUrl("file:///tmp/x")});
         datei->removeFormat("text/plain");
         QVERIFY(!fallenLassen(datei));
         // A source that allows nothing but a move is refused.
         QVERIFY(!fallenLassen(text("www.e.f"), Qt::MoveAction));
-        QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
-        QCOMPARE(w.f.history(), QStringList{"www.c.d"});
+        QCOMPARE(w.eingabe()->currentText(), QString("www.g.h"));
+        QCOMPARE(w.f.history(), (QStringList{"www.a.b", "www.c.d"}));
         QCOMPARE(Fenster::zwischenablage(), QString("fremd"));
     }
 };

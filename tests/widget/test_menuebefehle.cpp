@@ -57,7 +57,7 @@ void klicken(Optionenfrm& d, const char* knopf) {
 // The main window with a command object, watching and a hotkey, as after a
 // start with watching allowed and switched on.
 struct Programm : Fenster {
-    Menuebefehle befehle{f, v, dienste, [this] { ++beendet; }};
+    Menuebefehle befehle{f, s, v, dienste, [this] { ++beendet; }};
     int beendet = 0;
 
     Programm() {
@@ -65,15 +65,15 @@ struct Programm : Fenster {
         v.watchClipboard = true;
         f.watchClipboardAktion()->setVisible(true);
         f.watchClipboardAktion()->setChecked(true);
-        f.ueberwachungStarten();
+        s.ueberwachungStarten();
         v.vordergrundErlaubt = true;
-        f.hotkeyAnwenden();
+        s.hotkeyAnwenden();
         speicher.setzeStartup("alttext1", "[leer]");
         speicher.setzeStartup("alttext2", "Klick!");
     }
     // Dialog open: the taskbar button, watcher, topmost permission, hotkey.
     QStringList zustand() {
-        return {wm.taskleiste ? "Taskleiste" : "", f.watcher().laeuft() ? "überwacht" : "",
+        return {wm.taskleiste ? "Taskleiste" : "", s.watcher().laeuft() ? "überwacht" : "",
                 v.vordergrundErlaubt ? "vordergrundErlaubt" : "", hotkey.gegriffen ? "Hotkey" : ""};
     }
     QStringList altTexte() {
@@ -149,12 +149,12 @@ private slots:
         p.aktion("optionenmnu")->trigger();
         QVERIFY(!p.v.allowWatchClipboard);
         QVERIFY(p.v.watchClipboard);
-        QVERIFY(!p.f.watcher().laeuft());
+        QVERIFY(!p.s.watcher().laeuft());
         QVERIFY(!p.aktion("watchClipboardmnu")->isVisible());
 
         p.aktion("optionenmnu")->trigger();
         QCOMPARE(bediener.bedient, 2);
-        QVERIFY(p.f.watcher().laeuft());
+        QVERIFY(p.s.watcher().laeuft());
         QVERIFY(p.aktion("watchClipboardmnu")->isVisible());
         QVERIFY(p.aktion("watchClipboardmnu")->isChecked());
         QVERIFY(p.speicher.schreibvorgaenge.filter("watchClipboard").isEmpty());
@@ -204,6 +204,30 @@ private slots:
         QCOMPARE(p.speicher.startup("alty"), QString::number(p.f.position().y()));
     }
 
+    // A command while a box of the start-up waits: showing is done, the rest
+    // refused and left undone; once the start-up is done they are carried out.
+    void fernbefehlImStart() {
+        Programm p;
+        p.s.ueberwachungBeenden();
+        int beendenGewaehlt = 0;
+        QObject::connect(&p.f, &Form1::beendenGewaehlt, [&] { ++beendenGewaehlt; });
+        Fenster::zwischenablageSetzen("www.example.org");
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::ZwischenablageUmwandeln),
+                 Fernergebnis::DialogOffen);
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::Beenden), Fernergebnis::DialogOffen);
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::Zeigen), Fernergebnis::Erledigt);
+        QCOMPARE(Fenster::zwischenablage(), QString("www.example.org"));
+        QCOMPARE(beendenGewaehlt, 0);
+
+        p.befehle.startAbgeschlossen();
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::ZwischenablageUmwandeln),
+                 Fernergebnis::Erledigt);
+        QCOMPARE(Fenster::zwischenablage(),
+                 htmlLink("http://www.example.org", "http://www.example.org"));
+        QCOMPARE(p.befehle.fernbefehlAusfuehren(Fernbefehl::Beenden), Fernergebnis::Erledigt);
+        QCOMPARE(beendenGewaehlt, 1);
+    }
+
     // "Reinige Registry", Yes and Yes: the program ends at once, and nothing
     // after the dialog writes the store again or sets anything up.
     void registryReinigenEndet() {
@@ -219,7 +243,7 @@ private slots:
         QVERIFY(p.speicher.werte.isEmpty());
         QVERIFY(p.speicher.schreibvorgaenge.isEmpty());
         QCOMPARE(p.hotkey.protokoll, QStringList({"-"}));
-        QVERIFY(!p.f.watcher().laeuft());
+        QVERIFY(!p.s.watcher().laeuft());
     }
 };
 

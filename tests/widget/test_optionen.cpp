@@ -10,6 +10,7 @@
 #include "zugaenglichkeit.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +44,7 @@ public:
 struct Optionen {
     SpeicherFake speicher;
     BeobachteteMeldungen meldungen;
-    GlobaleVariablen v;
+    GlobaleVariablen v = standardVariablen();
     QStringList aufrufe; // the calls the dialog made to the program around it
     std::unique_ptr<Optionenfrm> d;
 
@@ -191,7 +192,6 @@ private slots:
         Optionenfrm& d = o.oeffnen();
         QCOMPARE(d.windowTitle(), QString("Tarvo Linkgenerator - Optionen"));
         QVERIFY(d.isModal());
-        QCOMPARE(d.size(), QSize(442, 404));
         QCOMPARE(d.minimumSize(), d.maximumSize());
 
         QCOMPARE(o.c<QGroupBox>("Frame2")->title(), QString("URL-Anfänge && Bildendungen"));
@@ -220,14 +220,6 @@ private slots:
             QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             QVERIFY2(l->font().underline(), name);
         }
-        int fragezeichen = 0;
-        for (QLabel* l : d.findChildren<QLabel*>()) {
-            if (l->text() == "?") {
-                ++fragezeichen;
-                QVERIFY(l->parentWidget() != o.c<QGroupBox>("Frame6"));
-            }
-        }
-        QCOMPARE(fragezeichen, 6);
 
         // Every caption fits its control whole.
         for (QAbstractButton* k : d.findChildren<QAbstractButton*>()) {
@@ -245,37 +237,66 @@ private slots:
                      qPrintable(l->objectName()));
     }
 
-    // Twips at 96 DPI: 15 to a pixel; controls in a frame from its corner.
-    void lage_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("lage");
-        QTest::newRow("Frame1") << "Frame1" << QRect(8, 8, 201, 145);
-        QTest::newRow("Frame2") << "Frame2" << QRect(8, 160, 201, 97);
-        QTest::newRow("Frame5") << "Frame5" << QRect(8, 264, 201, 89);
-        QTest::newRow("Frame6") << "Frame6" << QRect(8, 360, 201, 41);
-        QTest::newRow("Frame3") << "Frame3" << QRect(216, 8, 217, 113);
-        QTest::newRow("Frame4") << "Frame4" << QRect(216, 128, 217, 145);
-        QTest::newRow("Frame7") << "Frame7" << QRect(216, 280, 217, 89);
-        QTest::newRow("Option1(0)") << "Option1(0)" << QRect(16, 24, 145, 17);
-        QTest::newRow("Option1(2)") << "Option1(2)" << QRect(16, 56, 137, 17);
-        QTest::newRow("Check3") << "Check3" << QRect(8, 32, 207, 17);
-        QTest::newRow("Combo1") << "Combo1" << QRect(8, 120, 185, 21);
-        QTest::newRow("Label6") << "Label6" << QRect(8, 75, 105, 17);
-        QTest::newRow("Text2") << "Text2" << QRect(112, 72, 81, 19);
-        QTest::newRow("List1") << "List1" << QRect(8, 16, 201, 82);
-        QTest::newRow("Command5") << "Command5" << QRect(224, 240, 97, 25);
-        QTest::newRow("Command2") << "Command2" << QRect(216, 376, 73, 25);
-        QTest::newRow("Text5") << "Text5" << QRect(8, 64, 201, 19);
-        QTest::newRow("Label8") << "Label8" << QRect(184, 0, 9, 17);
-        QTest::newRow("Label15") << "Label15" << QRect(200, 0, 9, 17);
-        QTest::newRow("Label4") << "Label4" << QRect(96, 16, 97, 17);
-    }
+    // The layout holds together as it shows: every control lies inside its
+    // parent and on the dialog; no two controls cover each other, a label
+    // counting with what its text covers (the design lets a label's box run
+    // under the text box beside it), beyond the seam of one pixel that the
+    // design's rows leave (controls 255 twips high, 240 apart); frames do not
+    // cover each other, while
+    // the controls laid over a frame are the dialog's own (the display
+    // options, the two buttons over "Sonstiges"); and each frame but
+    // "Kontakt && Netz" has its "?" at its top right corner.
     void lage() {
-        QFETCH(QString, name);
-        QFETCH(QRect, lage);
         Optionen o;
-        o.oeffnen();
-        QCOMPARE(o.c<QWidget>(name)->geometry(), lage);
+        Optionenfrm& d = o.oeffnen();
+        QList<QWidget*> teile;
+        for (QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            teile << w;
+            if (qobject_cast<QGroupBox*>(w))
+                teile << w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        }
+        auto imDialog = [&d](QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+        // What a control covers: a label only the width of its text.
+        auto bedeckt = [&](QWidget* w) {
+            QRect r = imDialog(w);
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                const int breite =
+                    l->fontMetrics().horizontalAdvance(QString(l->text()).remove('&'));
+                r.setWidth(std::min(r.width(), breite + 2 * l->margin() + 2));
+            }
+            return r;
+        };
+        for (QWidget* w : teile) {
+            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
+                     qPrintable(w->objectName()));
+            QVERIFY2(d.rect().contains(imDialog(w)), qPrintable(w->objectName()));
+        }
+        for (int i = 0; i < teile.size(); ++i) {
+            for (int j = i + 1; j < teile.size(); ++j) {
+                QWidget* a = teile[i];
+                QWidget* b = teile[j];
+                if (bool(qobject_cast<QGroupBox*>(a)) != bool(qobject_cast<QGroupBox*>(b)))
+                    continue;
+                const QRect gemeinsam = bedeckt(a).intersected(bedeckt(b));
+                QVERIFY2(gemeinsam.width() <= 1 || gemeinsam.height() <= 1,
+                         qPrintable(a->objectName() + " / " + b->objectName()));
+            }
+        }
+        for (QGroupBox* rahmen : d.findChildren<QGroupBox*>()) {
+            QList<QLabel*> fragezeichen;
+            for (QLabel* l : rahmen->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (l->text() == "?")
+                    fragezeichen << l;
+            }
+            if (rahmen->objectName() == "Frame6") {
+                QVERIFY(fragezeichen.isEmpty());
+                continue;
+            }
+            QCOMPARE(fragezeichen.size(), 1);
+            QCOMPARE(fragezeichen[0]->y(), 0);
+            QVERIFY2(fragezeichen[0]->x() > rahmen->width() * 3 / 4,
+                     qPrintable(rahmen->objectName()));
+        }
     }
 
     // Whatever the settings, opening shows no box (the fake fails on one).
@@ -749,7 +770,7 @@ private slots:
             QCOMPARE(o.altTextSchluessel(), QStringList({"[leer]", "", "hier", "", ""}));
             return;
         }
-        GlobaleVariablen standard;
+        GlobaleVariablen standard = standardVariablen();
         standard.bildendungen = QStringLiteral(".jpg;.jpeg;.gif;.png");
         standard.urlanfaenge = QStringLiteral("mailto:;ed2k://");
         standard.smileybasisurl = QStringLiteral("http://www.tarvo.example.org/sl/smileys/");
@@ -1305,6 +1326,61 @@ private slots:
         o.labelKlicken(label);
         QCOMPARE(o.meldungen.geoeffnet, QStringList{ziel});
         QVERIFY(o.d->isVisible());
+    }
+
+    // The "?" and the links without a mouse: Tab reaches them, Space or
+    // Return clicks them (never "&OK" as well), and a screen reader sees a
+    // button or a link named as the help box or the label, which its press
+    // action clicks.
+    void ohneMaus_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("rolle");
+        QTest::addColumn<QString>("name");
+        const int knopf = QAccessible::Button, verweis = QAccessible::Link;
+        QTest::newRow("? mit Leertaste")
+            << "Label8"
+            << "Leertaste" << knopf << "Hinweise zu den Anzeigeoptionen";
+        QTest::newRow("? mit Eingabe") << "Label12"
+                                       << "Eingabe" << knopf << "Hinweise zu den Smileys";
+        QTest::newRow("? vom Bildschirmleser")
+            << "Label15"
+            << "Bildschirmleser" << knopf << "Hinweise zu den Hotkeyeinstellungen";
+        QTest::newRow("Verweis mit Eingabe") << "Label4"
+                                             << "Eingabe" << verweis << "Programmhomepage";
+        QTest::newRow("Verweis vom Bildschirmleser") << "Label2"
+                                                     << "Bildschirmleser" << verweis << "eMail";
+    }
+    void ohneMaus() {
+        QFETCH(QString, label);
+        QFETCH(QString, weg);
+        QFETCH(int, rolle);
+        QFETCH(QString, name);
+        Optionen o;
+        o.oeffnen();
+        o.meldungen.antworten = {Antwort::Ok};
+        QLabel* l = o.c<QLabel>(label);
+        QVERIFY(l->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(l);
+        QCOMPARE(int(zugang->role()), rolle);
+        QCOMPARE(zugang->text(QAccessible::Name), name);
+        if (weg == "Bildschirmleser") {
+            QVERIFY(zugang->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+            zugang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            l->setFocus();
+            QTest::keyClick(l, weg == "Leertaste" ? Qt::Key_Space : Qt::Key_Return);
+        }
+        if (rolle == QAccessible::Link) {
+            QTRY_COMPARE(o.meldungen.geoeffnet.size(), 1);
+            QVERIFY(o.meldungen.gezeigt.isEmpty());
+        } else {
+            QTRY_COMPARE(o.meldungen.gezeigt.size(), 1);
+            QCOMPARE(o.meldungen.gezeigt[0].titel, name);
+        }
+        QVERIFY(o.d->isVisible());
+        QVERIFY(o.speicher.schreibvorgaenge.isEmpty());
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ablaeufe/menuebefehle.h"
 #include "fenster.h"
+#include "settings/vorlagen.h"
 #include "standardseditor/standardcfg.h"
 #include "zugaenglichkeit.h"
 
@@ -12,7 +13,7 @@ namespace {
 struct Editor {
     SpeicherFake speicher;
     MeldungenFake meldungen;
-    GlobaleVariablen v;
+    GlobaleVariablen v = standardVariablen();
     std::unique_ptr<Standardcfg> dialog;
 
     explicit Editor(const QStringList& weitere = {}) {
@@ -39,6 +40,15 @@ struct Editor {
     }
     void klick(const char* knopf) { dialog->findChild<QPushButton*>(knopf)->click(); }
 };
+
+// Every row's three texts.
+QList<QStringList> zeilen(const Editor& e) {
+    QList<QStringList> texte;
+    for (int i = 0; i < Standardcfg::zeilen; ++i)
+        texte.append({e.dialog->nametxt(i)->text(), e.dialog->linktxt(i)->text(),
+                      e.dialog->bildtxt(i)->text()});
+    return texte;
+}
 
 } // namespace
 
@@ -149,7 +159,7 @@ private slots:
         QCOMPARE(e.speicher.stapel.first(), e.speicher.schreibvorgaenge);
         QVERIFY(e.speicher.einzeln.isEmpty());
         // Loaded again, the escape gives the texts back.
-        GlobaleVariablen v;
+        GlobaleVariablen v = standardVariablen();
         standardsLaden(e.speicher, v);
         QCOMPARE(v.standardNamen.eintraege(), QStringList({"Standard HTML", "a;b", "Vier", "  "}));
         QCOMPARE(v.standardLinkSyntaxen[2], QString("x;y"));
@@ -193,7 +203,7 @@ private slots:
         luecke.klick("Command4");
         QCOMPARE(luecke.speicher.startup("namestandards2"), QString("S5;l;b"));
         QCOMPARE(luecke.speicher.startup("namestandards5"), QString(""));
-        GlobaleVariablen v;
+        GlobaleVariablen v = standardVariablen();
         standardsLaden(luecke.speicher, v);
         QCOMPARE(v.standardNamen.eintraege(), QStringList({"Standard HTML", "phpBB", "S5"}));
     }
@@ -207,8 +217,89 @@ private slots:
         QCOMPARE(e.meldungen.gezeigt.size(), 1);
         QCOMPARE(e.meldungen.gezeigt[0].titel,
                  QString("Hilfe zu benutzerdefinierten Linkstandards"));
-        QCOMPARE(e.meldungen.gezeigt[0].text.split("\r\n").size(), 4);
+        const QStringList teile = e.meldungen.gezeigt[0].text.split("\r\n");
+        QCOMPARE(teile.size(), 5);
+        QVERIFY(teile[4].contains("\"Vorlage einsetzen\""));
         QCOMPARE(e.meldungen.gezeigt[0].symbol, Meldungen::Symbol::Information);
+    }
+
+    // A name box's context menu, opened by the mouse or by the menu key,
+    // keeps the box's own entries and fills the row from "Vorlage
+    // einsetzen"; only confirming stores it.
+    void vorlageEinsetzen_data() {
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QString>("vorlage");
+        QTest::addColumn<bool>("tastatur");
+        QTest::addColumn<bool>("doppelt");
+        QTest::newRow("leere Zeile, Maus") << 3 << "Markdown" << false << false;
+        QTest::newRow("leere Zeile, Menütaste") << 4 << "reStructuredText" << true << false;
+        QTest::newRow("erste Zeile überschrieben") << 0 << "LaTeX" << true << false;
+        // A name that another row has already is refused when storing.
+        QTest::newRow("Name schon vergeben") << 2 << "phpBB" << false << true;
+    }
+    void vorlageEinsetzen() {
+        QFETCH(int, zeile);
+        QFETCH(QString, vorlage);
+        QFETCH(bool, tastatur);
+        QFETCH(bool, doppelt);
+        Editor e;
+        QLineEdit* name = e.dialog->nametxt(zeile);
+        QContextMenuEvent anfrage(tastatur ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                  QPoint(5, 5), name->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(name, &anfrage);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menue);
+        // The box's own entries come first, as its standard menu has them.
+        const std::unique_ptr<QMenu> standard(name->createStandardContextMenu());
+        QStringList eigene, erwarteteEigene;
+        for (QAction* a : standard->actions())
+            erwarteteEigene.append(a->text());
+        for (QAction* a : menue->actions().first(standard->actions().size()))
+            eigene.append(a->text());
+        QVERIFY(erwarteteEigene.size() >= 7);
+        QCOMPARE(eigene, erwarteteEigene);
+        QAction* einsetzen = menue->actions().constLast();
+        QCOMPARE(einsetzen->text(), QString("Vorlage einsetzen"));
+        QStringList angeboten;
+        QAction* gewaehlt = nullptr;
+        for (QAction* a : einsetzen->menu()->actions()) {
+            angeboten.append(a->text());
+            if (a->text() == vorlage)
+                gewaehlt = a;
+        }
+        QStringList alle;
+        for (const LinkStandard& v : vorlagen())
+            alle.append(v.name);
+        QCOMPARE(angeboten, alle);
+        QVERIFY(gewaehlt);
+        const QList<QStringList> vorher = zeilen(e);
+        gewaehlt->trigger();
+        menue->close();
+
+        const LinkStandard erwartet = vorlagen().at(alle.indexOf(vorlage));
+        QCOMPARE(name->text(), erwartet.name);
+        QCOMPARE(e.dialog->linktxt(zeile)->text(), erwartet.linkSyntax);
+        QCOMPARE(e.dialog->bildtxt(zeile)->text(), erwartet.bildSyntax);
+        QVERIFY(e.syntaxSichtbar(zeile));
+        QList<QStringList> nachher = zeilen(e);
+        nachher[zeile] = vorher[zeile];
+        QCOMPARE(nachher, vorher);
+        QVERIFY(e.speicher.schreibvorgaenge.isEmpty());
+
+        // The user may still change it before storing.
+        e.dialog->linktxt(zeile)->setText(erwartet.linkSyntax + " ");
+        if (doppelt) {
+            e.meldungen.antworten = {Meldungen::Antwort::Ok};
+            e.klick("Command4");
+            QCOMPARE(e.meldungen.gezeigt.size(), 1);
+            QCOMPARE(e.meldungen.gezeigt[0].titel, QString("Doppelter Eintrag"));
+            QVERIFY(e.speicher.schreibvorgaenge.isEmpty());
+            return;
+        }
+        e.klick("Command4");
+        QCOMPARE(
+            e.speicher.startup(schluesselName(Schluessel::namestandards, zeile)),
+            datensatzAusStandard({erwartet.name, erwartet.linkSyntax + " ", erwartet.bildSyntax}));
     }
 
     // "Konfigurieren...": the main window steps back while the editor is
@@ -229,12 +320,12 @@ private slots:
         QFETCH(QString, zeile1);
         QFETCH(QStringList, menue);
         Fenster w;
-        Menuebefehle befehle(w.f, w.v, w.dienste, {});
+        Menuebefehle befehle(w.f, w.s, w.v, w.dienste, {});
         w.v.allowWatchClipboard = true;
         w.v.watchClipboard = true;
         w.v.anzeigeModus = 0;
-        w.f.ueberwachungStarten();
-        w.f.hotkeyAnwenden();
+        w.s.ueberwachungStarten();
+        w.s.hotkeyAnwenden();
         w.aktion(QStringLiteral("konfigmnu2"))->trigger();
         QCOMPARE(w.v.aktiverStandardName, aktiv);
         w.wm.aufrufe.clear();
@@ -249,7 +340,7 @@ private slots:
                 return;
             }
             waehrenddessen = {w.wm.taskleiste ? "Taskleiste" : "",
-                              w.f.watcher().laeuft() ? "überwacht" : "",
+                              w.s.watcher().laeuft() ? "überwacht" : "",
                               w.v.vordergrundErlaubt ? "vordergrundErlaubt" : "",
                               w.wm.oben ? "oben" : "", w.hotkey.gegriffen ? "Hotkey" : ""};
             editor->nametxt(1)->setText(zeile1);
@@ -265,7 +356,7 @@ private slots:
         QVERIFY(w.v.vordergrundErlaubt);
         QVERIFY(w.wm.oben);
         QVERIFY(!w.wm.taskleiste);
-        QVERIFY(w.f.watcher().laeuft());
+        QVERIFY(w.s.watcher().laeuft());
         QVERIFY(w.hotkey.gegriffen);
         QCOMPARE(w.wm.aufrufe.first(), QString("taskleiste"));
         QCOMPARE(w.wm.aufrufe.last(), QString("keine Taskleiste"));

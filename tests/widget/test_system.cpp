@@ -158,16 +158,16 @@ private slots:
 
     void watcherStartUndStop() {
         Fenster w;
-        w.f.ueberwachungStarten();
-        w.f.ueberwachungStarten();
-        QVERIFY(w.f.watcher().laeuft());
+        w.s.ueberwachungStarten();
+        w.s.ueberwachungStarten();
+        QVERIFY(w.s.watcher().laeuft());
         fremdKopieren("www.a.b");
         QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
         QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.a.b", "http://www.a.b"));
         QCOMPARE(w.f.history(), QStringList{"www.a.b"});
-        w.f.ueberwachungBeenden();
-        w.f.ueberwachungBeenden();
-        QVERIFY(!w.f.watcher().laeuft());
+        w.s.ueberwachungBeenden();
+        w.s.ueberwachungBeenden();
+        QVERIFY(!w.s.watcher().laeuft());
         fremdKopieren("www.c.d");
         QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
     }
@@ -186,7 +186,7 @@ private slots:
         Fenster w;
         w.v.iLinkerkennung = linkerkennung;
         w.v.aktiveLinkSyntax = linkSyntax;
-        w.f.ueberwachungStarten();
+        w.s.ueberwachungStarten();
         fremdKopieren("http://a.b");
         const QString erwartet =
             QString(linkSyntax).replace("%ALTURL", "http://a.b").replace("%URL", "http://a.b");
@@ -205,7 +205,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("genommen");
         QTest::newRow("keine Adresse") << "kein link" << false;
-        QTest::newRow("Leerzeichen vorn") << " www.a.b" << false; // judged untrimmed
+        // Judged as the input box takes it: white space around of every kind
+        // is trimmed, a line break inside makes no address.
+        QTest::newRow("Leerzeichen vorn") << " www.a.b" << true;
+        QTest::newRow("Tabulator vorn, CR LF hinten") << "\twww.a.b\r\n" << true;
+        QTest::newRow("geschuetzte Leerzeichen") << "\u00a0www.a.b\u00a0" << true;
+        QTest::newRow("umbrochen") << "www.a\n.b" << false;
         QTest::newRow("lang, Adresse vorn") << "www.a.b" + QString(40000, 'x') << true;
         QTest::newRow("Adresse erst hinter 32767") << QString(32767, ' ') + "www.a.b" << false;
     }
@@ -213,7 +218,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, genommen);
         Fenster w;
-        w.f.ueberwachungStarten();
+        w.s.ueberwachungStarten();
         fremdKopieren(text);
         QCOMPARE(w.eingabe()->currentText().isEmpty(), !genommen);
         if (!genommen)
@@ -227,7 +232,7 @@ private slots:
         Fenster w;
         w.v.iLinkerkennung = false;
         w.ablage.verwalter = true;
-        w.f.ueberwachungStarten();
+        w.s.ueberwachungStarten();
         QTest::keyClicks(w.eingabe()->lineEdit(), "hallo");
         QCOMPARE(w.eingabe()->currentText(), QString("hallo"));
         QCOMPARE(Fenster::zwischenablage(), htmlLink("hallo", "hallo"));
@@ -242,7 +247,7 @@ private slots:
         w.eingabe()->setEditText("www.a.b");
         Fenster::zwischenablageSetzen("www.c.d");
         w.ablage.antwortet = false;
-        w.f.ueberwachungStarten();
+        w.s.ueberwachungStarten();
         fremdKopieren("www.e.f");
         QCOMPARE(w.eingabe()->currentText(), QString("www.a.b"));
         w.f.ausZwischenablage();
@@ -253,7 +258,7 @@ private slots:
     void watcherIgnoriertBilder() {
         Fenster w;
         w.eingabe()->setEditText("www.x.y");
-        w.f.ueberwachungStarten();
+        w.s.ueberwachungStarten();
         auto* bild = new QMimeData;
         bild->setImageData(QImage(2, 2, QImage::Format_RGB32));
         QApplication::clipboard()->setMimeData(bild);
@@ -264,9 +269,9 @@ private slots:
         Fenster w;
         QAction* punkt = w.aktion("watchClipboardmnu");
         punkt->trigger();
-        QVERIFY(punkt->isChecked() && w.v.watchClipboard && w.f.watcher().laeuft());
+        QVERIFY(punkt->isChecked() && w.v.watchClipboard && w.s.watcher().laeuft());
         punkt->trigger();
-        QVERIFY(!punkt->isChecked() && !w.v.watchClipboard && !w.f.watcher().laeuft());
+        QVERIFY(!punkt->isChecked() && !w.v.watchClipboard && !w.s.watcher().laeuft());
         QVERIFY(w.speicher.schreibvorgaenge.filter("watchClipboard").isEmpty());
     }
 
@@ -285,40 +290,40 @@ private slots:
         Fenster w;
         w.v.hotkey_toggle = erlaubt;
         w.v.hotkey_keycode = code;
-        w.f.hotkeyAnwenden();
+        w.s.hotkeyAnwenden();
         QCOMPARE(w.hotkey.protokoll, protokoll);
-        w.f.hotkeyFreigeben();
-        w.f.hotkeyFreigeben();
+        w.s.hotkeyFreigeben();
+        w.s.hotkeyFreigeben();
         QCOMPARE(w.hotkey.protokoll,
                  protokoll.isEmpty() ? QStringList{} : protokoll + QStringList{"-"});
     }
 
     void hotkeyLoestAus() {
         Fenster w;
-        w.f.hotkeyAnwenden();
+        w.s.hotkeyAnwenden();
         Fenster::zwischenablageSetzen("www.h.k");
         w.hotkey.ausloesen();
         QCOMPARE(w.eingabe()->currentText(), QString("www.h.k"));
         QCOMPARE(Fenster::zwischenablage(), htmlLink("http://www.h.k", "http://www.h.k"));
         // A held combination leaves the program without a hotkey, silently.
         w.hotkey.besetzt = {"1/119"};
-        w.f.hotkeyAnwenden();
-        QVERIFY(w.f.hotkey().registriert());
-        QVERIFY(!w.f.hotkey().wirksam());
+        w.s.hotkeyAnwenden();
+        QVERIFY(w.s.hotkey().registriert());
+        QVERIFY(!w.s.hotkey().wirksam());
         QVERIFY(!w.hotkey.gegriffen);
     }
 
     // Watcher and hotkey are independent of each other.
     void watcherUndHotkeyUnabhaengig() {
         Fenster w;
-        w.f.ueberwachungStarten();
-        w.f.hotkeyAnwenden();
-        w.f.ueberwachungBeenden();
+        w.s.ueberwachungStarten();
+        w.s.hotkeyAnwenden();
+        w.s.ueberwachungBeenden();
         Fenster::zwischenablageSetzen("www.1.de");
         w.hotkey.ausloesen();
         QCOMPARE(w.eingabe()->currentText(), QString("www.1.de"));
-        w.f.ueberwachungStarten();
-        w.f.hotkeyFreigeben();
+        w.s.ueberwachungStarten();
+        w.s.hotkeyFreigeben();
         fremdKopieren("www.2.de");
         QCOMPARE(w.eingabe()->currentText(), QString("www.2.de"));
     }
@@ -339,30 +344,30 @@ private slots:
         w.v.anzeigeModus = modus;
         w.v.onTop = false;
         w.wm.oben = true;
-        w.f.anzeigeModusAnwenden();
-        QCOMPARE(w.f.trayicon().sichtbar(), tray);
+        w.s.anzeigeModusAnwenden();
+        QCOMPARE(w.s.trayicon().sichtbar(), tray);
         QCOMPARE(w.wm.taskleiste, taskleiste);
         QVERIFY(!w.wm.oben);
         // Another mode: out of range changes nothing.
         w.v.anzeigeModus = 5;
         w.wm.aufrufe.clear();
         w.v.onTop = true;
-        w.f.anzeigeModusAnwenden();
+        w.s.anzeigeModusAnwenden();
         QVERIFY(w.wm.aufrufe.isEmpty());
-        QCOMPARE(w.f.trayicon().sichtbar(), tray);
+        QCOMPARE(w.s.trayicon().sichtbar(), tray);
     }
 
     void trayIconNurEinmal() {
         Fenster w;
-        w.f.trayIconSetzen(true);
-        w.f.trayIconSetzen(true);
-        const auto symbole = w.f.findChildren<QSystemTrayIcon*>();
+        w.s.trayIconSetzen(true);
+        w.s.trayIconSetzen(true);
+        const auto symbole = w.s.findChildren<QSystemTrayIcon*>();
         QCOMPARE(symbole.size(), 1);
         QCOMPARE(symbole.first()->toolTip(), QString("Tarvo Linkgenerator 2.1"));
-        w.f.trayIconSetzen(false);
-        QVERIFY(!w.f.trayicon().sichtbar());
-        w.f.trayIconSetzen(true);
-        QCOMPARE(w.f.findChildren<QSystemTrayIcon*>().size(), 1);
+        w.s.trayIconSetzen(false);
+        QVERIFY(!w.s.trayicon().sichtbar());
+        w.s.trayIconSetzen(true);
+        QCOMPARE(w.s.findChildren<QSystemTrayIcon*>().size(), 1);
     }
 };
 

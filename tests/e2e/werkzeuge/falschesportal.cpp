@@ -6,6 +6,14 @@
 // real portal. The test makes it fire a shortcut through
 // de.tarvo.Testportal.Ausloesen(s shortcut_id), which emits Activated for
 // the session that bound it last.
+//
+// Two kinds of portal, as desktops have them:
+//   falschesportal         binds what BindShortcuts hands in and answers with
+//                          it, as the portal's documentation has it;
+//   falschesportal --kde   binds only the shortcuts that CreateSession's
+//                          options hand in, and answers BindShortcuts with
+//                          those, whatever it is given (empty when the session
+//                          was created without), as KDE Plasma 5.27 does.
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -18,6 +26,7 @@
 #include <QHash>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -30,15 +39,62 @@ void protokoll(const QString& zeile) {
     std::fflush(stdout);
 }
 
+// One shortcut as the interface carries it: (sa{sv}).
+struct Kuerzel {
+    QString id;
+    QVariantMap eigenschaften;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Kuerzel& k) {
+    argument.beginStructure();
+    argument << k.id << k.eigenschaften;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Kuerzel& k) {
+    argument.beginStructure();
+    argument >> k.id >> k.eigenschaften;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kuerzel)
+
+namespace {
+
 struct Sitzung {
     QString besitzer;
-    QStringList gebunden; // shortcut ids, once bound
+    QList<Kuerzel> gebunden; // once bound
     bool gebundenSchon = false;
+
+    bool bindet(const QString& id) const {
+        return std::any_of(gebunden.begin(), gebunden.end(),
+                           [&id](const Kuerzel& k) { return k.id == id; });
+    }
 };
+
+// A shortcut as the portal answers with it: its description, and the
+// trigger as the desktop shows it.
+Kuerzel alsAntwort(const Kuerzel& k) {
+    return {k.id,
+            {{QStringLiteral("description"), k.eigenschaften.value(QStringLiteral("description"))},
+             {QStringLiteral("trigger_description"),
+              k.eigenschaften.value(QStringLiteral("preferred_trigger"))}}};
+}
+
+void kuerzelProtokollieren(const QString& art, const QString& sitzung, const Kuerzel& k) {
+    protokoll(QStringLiteral("%1 %2 %3 \"%4\" %5")
+                  .arg(art, sitzung, k.id,
+                       k.eigenschaften.value(QStringLiteral("description")).toString(),
+                       k.eigenschaften.value(QStringLiteral("preferred_trigger")).toString()));
+}
 
 class Portal : public QDBusVirtualObject {
 public:
-    explicit Portal(QDBusConnection bus) : bus_(bus) {}
+    Portal(QDBusConnection bus, bool wieKde) : bus_(bus), wieKde_(wieKde) {}
 
     QString introspect(const QString&) const override {
         return QStringLiteral(
@@ -77,9 +133,19 @@ public:
                 return fehler(m, QStringLiteral("handle_token and session_handle_token needed"));
             const QString sitzung =
                 desktop + QStringLiteral("/session/") + absender(m) + u'/' + sitzungsToken;
-            sitzungen_.insert(sitzung, Sitzung{m.service(), {}, false});
+            Sitzung neu{m.service(), {}, false};
             protokoll(QStringLiteral("CreateSession %1").arg(sitzung));
-            antworten(m, token, {{QStringLiteral("session_handle"), sitzung}});
+            const auto mitgegeben =
+                qdbus_cast<QList<Kuerzel>>(optionen.value(QStringLiteral("shortcuts")));
+            for (const Kuerzel& k : mitgegeben)
+                kuerzelProtokollieren(QStringLiteral("CreateSession-Kuerzel"), sitzung, k);
+            QVariantMap ergebnisse{{QStringLiteral("session_handle"), sitzung}};
+            if (wieKde_) {
+                neu.gebunden = mitgegeben;
+                ergebnisse.insert(QStringLiteral("shortcuts"), antwortListe(neu));
+            }
+            sitzungen_.insert(sitzung, neu);
+            antworten(m, token, ergebnisse);
             return true;
         }
         if (art == kuerzelSchnittstelle + QStringLiteral(".BindShortcuts")) {
@@ -95,24 +161,13 @@ public:
             if (token.isEmpty())
                 return fehler(m, QStringLiteral("handle_token needed"));
             s->gebundenSchon = true;
-            const QDBusArgument liste = a.value(1).value<QDBusArgument>();
-            liste.beginArray();
-            while (!liste.atEnd()) {
-                QString id;
-                QVariantMap eigenschaften;
-                liste.beginStructure();
-                liste >> id >> eigenschaften;
-                liste.endStructure();
-                s->gebunden.append(id);
-                protokoll(
-                    QStringLiteral("BindShortcuts %1 %2 \"%3\" %4")
-                        .arg(sitzung, id,
-                             eigenschaften.value(QStringLiteral("description")).toString(),
-                             eigenschaften.value(QStringLiteral("preferred_trigger")).toString()));
-            }
-            liste.endArray();
+            const auto liste = qdbus_cast<QList<Kuerzel>>(a.value(1));
+            for (const Kuerzel& k : liste)
+                kuerzelProtokollieren(QStringLiteral("BindShortcuts"), sitzung, k);
+            if (!wieKde_)
+                s->gebunden = liste;
             letzte_ = sitzung;
-            antworten(m, token, {});
+            antworten(m, token, {{QStringLiteral("shortcuts"), antwortListe(*s)}});
             return true;
         }
         if (art == QStringLiteral("org.freedesktop.portal.Session.Close")) {
@@ -125,7 +180,7 @@ public:
         if (art == QStringLiteral("de.tarvo.Testportal.Ausloesen")) {
             const QString id = a.value(0).toString();
             const auto s = sitzungen_.constFind(letzte_);
-            const bool gebunden = s != sitzungen_.constEnd() && s->gebunden.contains(id);
+            const bool gebunden = s != sitzungen_.constEnd() && s->bindet(id);
             if (gebunden) {
                 QDBusMessage signal = QDBusMessage::createTargetedSignal(
                     s->besitzer, desktop, kuerzelSchnittstelle, QStringLiteral("Activated"));
@@ -144,6 +199,13 @@ public:
     }
 
 private:
+    static QVariant antwortListe(const Sitzung& s) {
+        QList<Kuerzel> liste;
+        for (const Kuerzel& k : s.gebunden)
+            liste.append(alsAntwort(k));
+        return QVariant::fromValue(liste);
+    }
+
     // The sender's unique name as a path element: ":1.42" is "1_42".
     static QString absender(const QDBusMessage& m) {
         return m.service().mid(1).replace(u'.', u'_');
@@ -171,6 +233,7 @@ private:
     }
 
     QDBusConnection bus_;
+    const bool wieKde_;
     QHash<QString, Sitzung> sitzungen_;
     QString letzte_;
 };
@@ -179,8 +242,11 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    qDBusRegisterMetaType<Kuerzel>();
+    qDBusRegisterMetaType<QList<Kuerzel>>();
+    const bool wieKde = app.arguments().contains(QStringLiteral("--kde"));
     QDBusConnection bus = QDBusConnection::sessionBus();
-    Portal portal(bus);
+    Portal portal(bus, wieKde);
     if (!bus.isConnected() ||
         !bus.registerVirtualObject(desktop, &portal, QDBusConnection::SubPath) ||
         !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"))) {

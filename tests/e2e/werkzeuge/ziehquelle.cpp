@@ -5,9 +5,13 @@
 // proposes the move, as every text box does, and deletes its selection when
 // the target reports a move. When a drag has ended its text is written to the
 // file given as the second argument and "gezogen <n>" to standard output.
+// With a MIME type as the third argument, the text is offered in that form
+// alone (text/plain;charset=utf-8, as a Wayland program's text arrives).
 #include <QApplication>
 #include <QFile>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 
 #include <cstdio>
 
@@ -15,7 +19,7 @@ namespace {
 
 class Quelle : public QPlainTextEdit {
 public:
-    explicit Quelle(QString pfad) : pfad_(std::move(pfad)) {}
+    Quelle(QString pfad, QString form) : pfad_(std::move(pfad)), form_(std::move(form)) {}
 
     void aufschreiben() {
         QFile datei(pfad_);
@@ -28,7 +32,11 @@ protected:
     // mouse move that started it.
     QMimeData* createMimeDataFromSelection() const override {
         zieht_ = true;
-        return QPlainTextEdit::createMimeDataFromSelection();
+        if (form_.isEmpty())
+            return QPlainTextEdit::createMimeDataFromSelection();
+        auto* daten = new QMimeData;
+        daten->setData(form_, textCursor().selection().toPlainText().toUtf8());
+        return daten;
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         QPlainTextEdit::mouseMoveEvent(e);
@@ -42,6 +50,7 @@ protected:
 
 private:
     QString pfad_;
+    QString form_;
     mutable bool zieht_ = false;
     int zuege_ = 0;
 };
@@ -52,7 +61,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc < 3)
         return 2;
-    Quelle feld(QString::fromLocal8Bit(argv[2]));
+    Quelle feld(QString::fromLocal8Bit(argv[2]),
+                argc > 3 ? QString::fromLatin1(argv[3]) : QString());
     feld.setWindowTitle(QStringLiteral("Ziehquelle"));
     feld.setPlainText(QString::fromLocal8Bit(argv[1]));
     feld.selectAll();

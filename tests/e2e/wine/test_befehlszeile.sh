@@ -6,7 +6,8 @@
 # with the exit save and returns when the process has ended. A second start
 # without a command shows the box "Fehler" and ends without a window (the
 # instance mutex); --convert-clipboard with nothing running starts the
-# program and converts.
+# program as a process of its own, which takes the instance over, and
+# returns once that has converted.
 # shellcheck source-path=SCRIPTDIR source=../harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../harness.sh"
 
@@ -63,9 +64,10 @@ e2e_assert_setting history0 www.example.org
 
 # Nothing running: the call starts the program, which converts.
 e2e_clip_set 'www.example.net'
-e2e_launch --convert-clipboard
-e2e_attach_app
-e2e_wait_clip "$(markup http://www.example.net)"
+aufruf --convert-clipboard
+e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard with nothing running"
+e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.net)" "clipboard right after the call"
+e2e_adopt_app
 e2e_stop_app
 e2e_assert_setting history0 www.example.net
 
