@@ -17,7 +17,7 @@ befehl() { timeout 20 "$(e2e_bin)" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1; }
     </dev/null >"$E2E_TMP/kahl.log" 2>&1 &
 e2e_track_server_pid $!
 e2e_wait_for grep -qx bereit "$E2E_TMP/kahl.log"
-export WAYLAND_DISPLAY=wayland-kahl QT_LOGGING_RULES=tarvo.info=true
+export WAYLAND_DISPLAY=wayland-kahl QT_LOGGING_RULES=tarvo.wayland.info=true
 
 e2e_preset allowWatchClipboard=Wahr watchClipboard=Wahr
 e2e_start_app
