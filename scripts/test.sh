@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, runs every test through CTest (the check
-# that the includes follow the layers among them), puts the Debian package through the
-# distribution's validators, checks the licence line of every source file,
-# then fuzzes briefly and runs the sanitizer build.
+# Installs what is missing; builds the program with its end-to-end tests and
+# runs them through CTest (the check that the includes follow the layers among
+# them); puts the Debian package through the distribution's validators;
+# checks the licence line of every source file; fuzzes briefly; and builds
+# and runs the unit and widget tests with the sanitizers. The unit and widget
+# tests are built once, there, where they are checked for more; build/ holds
+# the program and what the end-to-end tests need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+cmake --preset standard -DTARVO_EINZELTESTS=OFF >/dev/null
 scripts/build.sh
 ctest --preset standard --parallel "$(nproc)" "$@"
 packaging/validieren.sh
