@@ -57,6 +57,8 @@ e2e_als_benutzer() {  # "$@" of the script
     local status=0
     "${als[@]}" bash "$kopie/skripte/$(basename "$0")" "$@" || status=$?
     rm -rf "$kopie"
+    # The run as that user reported the test's end itself.
+    trap - ERR EXIT
     exit "$status"
 }
 
