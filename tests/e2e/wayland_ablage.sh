@@ -28,13 +28,26 @@ befehl() { timeout 20 "$(e2e_bin)" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1; }
 verwalter_starten() {
     cat >"$E2E_TMP/verwalter.sh" <<EOS
 #!/bin/sh
-neu="$E2E_TMP/verwalter.neu"
+# wl-paste starts this once for each change without waiting for the last
+# one: one at a time, each with a file of its own, and a change that is no
+# longer the clipboard's content is not taken back (a manager keeps the order
+# of the changes it sees).
+neu=\$(mktemp "$E2E_TMP/verwalter.XXXXXX")
 cat >"\$neu"
-[ -s "\$neu" ] || exit 0
-cmp -s "\$neu" "$E2E_TMP/verwalter.letzter" && exit 0
+exec 9>"$E2E_TMP/verwalter.sperre"
+flock 9
+jetzt=\$(mktemp "$E2E_TMP/verwalter.XXXXXX")
+timeout 3 wl-paste --no-newline --type text >"\$jetzt" 2>/dev/null
+if [ ! -s "\$neu" ] || ! cmp -s "\$neu" "\$jetzt" ||
+    cmp -s "\$neu" "$E2E_TMP/verwalter.letzter"; then
+    rm -f "\$neu" "\$jetzt"
+    exit 0
+fi
+rm -f "\$jetzt"
 mv "\$neu" "$E2E_TMP/verwalter.letzter"
 { cat "$E2E_TMP/verwalter.letzter"; echo; } >>"$E2E_TMP/verwalter.txt"
-exec wl-copy --type text/plain <"$E2E_TMP/verwalter.letzter"
+# The copy that serves on in the background holds no lock.
+wl-copy --type text/plain <"$E2E_TMP/verwalter.letzter" 9>&-
 EOS
     chmod 700 "$E2E_TMP/verwalter.sh"
     : >"$E2E_TMP/verwalter.txt"
