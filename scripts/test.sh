@@ -9,11 +9,19 @@
 # the program and what the end-to-end tests need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+
+# Each step, and how long it took.
+schritt() {  # COMMAND...
+    local anfang=$SECONDS
+    "$@"
+    echo "== $* ($((SECONDS - anfang)) s)"
+}
+
+schritt scripts/install-deps.sh
 cmake --preset standard -DTARVO_EINZELTESTS=OFF >/dev/null
-scripts/build.sh
-ctest --preset standard --parallel "$(nproc)" "$@"
-packaging/validieren.sh
-scripts/spdx-kopf.sh --pruefen
-tests/fuzz/run.sh 15
-scripts/sanitizers.sh
+schritt scripts/build.sh
+schritt ctest --preset standard --parallel "$(nproc)" "$@"
+schritt packaging/validieren.sh
+schritt scripts/spdx-kopf.sh --pruefen
+schritt tests/fuzz/run.sh 15
+schritt scripts/sanitizers.sh
