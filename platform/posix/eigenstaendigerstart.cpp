@@ -91,7 +91,7 @@ bool eigenstaendigStarten(const QStringList& argumente, int weiterreichen) {
     // Tells the caller why exec failed; closed by a successful exec.
     int rueckmeldung[2];
     if (::pipe2(rueckmeldung, O_CLOEXEC) != 0) {
-        qCWarning(tarvoLog).noquote() << "cannot start the program:" << systemGrund(errno);
+        qCWarning(tarvoSocketLog).noquote() << "cannot start the program:" << systemGrund(errno);
         return false;
     }
     int behalten[2] = {weiterreichen, rueckmeldung[1]};
@@ -130,7 +130,7 @@ bool eigenstaendigStarten(const QStringList& argumente, int weiterreichen) {
     const int forkFehler = errno;
     ::close(rueckmeldung[1]);
     if (mitte < 0) {
-        qCWarning(tarvoLog).noquote() << "cannot start the program:" << systemGrund(forkFehler);
+        qCWarning(tarvoSocketLog).noquote() << "cannot start the program:" << systemGrund(forkFehler);
         ::close(rueckmeldung[0]);
         return false;
     }
@@ -145,11 +145,11 @@ bool eigenstaendigStarten(const QStringList& argumente, int weiterreichen) {
     while (gelesen < 0 && errno == EINTR);
     ::close(rueckmeldung[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        qCWarning(tarvoLog, "cannot start the program: no new process");
+        qCWarning(tarvoSocketLog, "cannot start the program: no new process");
         return false;
     }
     if (gelesen == sizeof fehler) {
-        qCWarning(tarvoLog).noquote() << "cannot start the program:" << systemGrund(fehler);
+        qCWarning(tarvoSocketLog).noquote() << "cannot start the program:" << systemGrund(fehler);
         return false;
     }
     return true;

@@ -312,16 +312,16 @@ bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
     }
     if (pfad.isEmpty()) {
         if (besetzt.isEmpty())
-            qCWarning(tarvoLog, "no safe place for the command socket without a private folder: "
+            qCWarning(tarvoSocketLog, "no safe place for the command socket without a private folder: "
                                 "commands from the command line are off");
         else
-            qCWarning(tarvoLog).noquote()
+            qCWarning(tarvoSocketLog).noquote()
                 << "no safe place for the command socket:" << besetzt.join(QStringLiteral(", "))
                 << "- commands from the command line are off";
         return false;
     }
     if (!besetzt.isEmpty())
-        qCWarning(tarvoLog).noquote() << "the command socket is at" << pfad << "instead of"
+        qCWarning(tarvoSocketLog).noquote() << "the command socket is at" << pfad << "instead of"
                                       << besetzt.join(QStringLiteral(", "));
     const QByteArray name = QFile::encodeName(pfad);
     sockaddr_un adresse{};
@@ -336,7 +336,7 @@ bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 ||
         ::chmod(name.constData(), 0600) != 0 || ::listen(fd, 64) != 0) {
-        qCWarning(tarvoLog) << "cannot listen for commands at" << pfad << ":"
+        qCWarning(tarvoSocketLog) << "cannot listen for commands at" << pfad << ":"
                             << std::strerror(errno);
         if (fd >= 0)
             ::close(fd);
@@ -379,7 +379,7 @@ void UnixBefehlskanal::annehmen() {
             // Out of descriptors or memory, or anything else: the socket stays
             // and is tried again later. Said once until a connection is taken.
             if (!std::exchange(knapp_, true))
-                qCWarning(tarvoLog)
+                qCWarning(tarvoSocketLog)
                     << "cannot take a command connection now:" << std::strerror(fehler);
             lauschMelder_->setEnabled(false);
             wiederAnnehmen_->start();
@@ -389,7 +389,7 @@ void UnixBefehlskanal::annehmen() {
         // The directory keeps others out already; this holds should its
         // permissions ever be wider.
         if (!gleicherBenutzerAmSocket(fd)) {
-            qCWarning(tarvoLog, "command from another user refused");
+            qCWarning(tarvoSocketLog, "command from another user refused");
             ::close(fd);
             continue;
         }

@@ -148,7 +148,7 @@ bool QSettingsSpeicher::stapelBeenden() {
 
 void QSettingsSpeicher::fehlschlag(const QString& anwendung, const QString& grund) {
     const QString ort = ablage_.ort(anwendung);
-    qCWarning(tarvoLog).noquote() << "settings not saved:" << ort << "-" << grund;
+    qCWarning(tarvoSpeicherLog).noquote() << "settings not saved:" << ort << "-" << grund;
     if (gemeldet_)
         return;
     gemeldet_ = true;

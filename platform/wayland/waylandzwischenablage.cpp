@@ -338,7 +338,7 @@ protected:
         melder_->setEnabled(false);
         if (sendeMelder_)
             sendeMelder_->setEnabled(false);
-        qCWarning(tarvoLog).noquote()
+        qCWarning(tarvoWaylandLog).noquote()
             << "Wayland clipboard lost (" + grund + "): the clipboard through X11 from now on";
         QMetaObject::invokeMethod(
             this,
@@ -479,7 +479,7 @@ public:
             frist, [&ende] { return ende; }, roehre[0], beiDaten);
         ::close(roehre[0]);
         if (!ende) {
-            qCWarning(tarvoLog, "the Wayland clipboard's owner sent no text within %d ms",
+            qCWarning(tarvoWaylandLog, "the Wayland clipboard's owner sent no text within %d ms",
                       wartezeitMs);
             return std::nullopt;
         }
@@ -617,7 +617,7 @@ std::unique_ptr<WaylandAblage> WaylandAblage::verbinden() {
         return nullptr;
     wl_display* anzeige = wl_display_connect(name.constData());
     if (!anzeige) {
-        qCWarning(tarvoLog) << "no connection to the Wayland display" << name << "("
+        qCWarning(tarvoWaylandLog) << "no connection to the Wayland display" << name << "("
                             << std::strerror(errno) << "): the clipboard through XWayland";
         return nullptr;
     }
@@ -637,15 +637,15 @@ std::unique_ptr<WaylandAblage> WaylandAblage::verbinden() {
                         : datenkontrolleStarten<Wlr>(anzeige, reg, sitz, globale.wlr);
         // Having failed, it has taken the connection down with it.
         if (!ablage)
-            qCWarning(tarvoLog, "the compositor's data-control protocol did not answer: the "
+            qCWarning(tarvoWaylandLog, "the compositor's data-control protocol did not answer: the "
                                 "clipboard through XWayland");
         return ablage;
     }
     if (!beantwortet)
-        qCWarning(tarvoLog) << "the Wayland display" << name
+        qCWarning(tarvoWaylandLog) << "the Wayland display" << name
                             << "did not answer: the clipboard through XWayland";
     else
-        qCInfo(tarvoLog) << "the Wayland display" << name
+        qCInfo(tarvoWaylandLog) << "the Wayland display" << name
                          << "offers no data-control protocol: the clipboard through XWayland";
     wl_registry_destroy(reg);
     wl_display_disconnect(anzeige);

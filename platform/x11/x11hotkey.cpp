@@ -136,7 +136,7 @@ bool X11Hotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
     xcb_key_symbols_free(symbole);
 
     if (besetzt) {
-        qCWarning(tarvoLog).noquote()
+        qCWarning(tarvoX11Log).noquote()
             << "hotkey" << virtuellerCode << "with modifiers" << modifikator
             << (codes.isEmpty() ? "has no key on this keyboard" : "is held by another program");
         freigeben();

@@ -56,7 +56,7 @@ void X11Zwischenablage::schreibenLassen(const std::function<void()>& schreiben) 
         } else {
             static bool gemeldet = false;
             if (!std::exchange(gemeldet, true))
-                qCWarning(tarvoLog, "Qt's selection owner window not found: the clipboard is "
+                qCWarning(tarvoX11Log, "Qt's selection owner window not found: the clipboard is "
                                     "written at Qt's own time stamp");
         }
     }

@@ -609,6 +609,26 @@ e2e_dark_palette() {
 # ---------------------------------------------------------------------------
 # The program
 
+# The markup of the built-in HTML standard for an address that is its own
+# link text.
+e2e_markup() {  # URL
+    printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"
+}
+
+# The program called as a command line (a start that hands its command on):
+# its exit status, stdout and stderr in RC, OUT and ERR.
+e2e_aufruf() {  # ARGS...
+    RC=0
+    timeout 20 "$(e2e_bin)" "$@" </dev/null >"$E2E_TMP/aufruf.out" 2>"$E2E_TMP/aufruf.err" || RC=$?
+    OUT=$(cat "$E2E_TMP/aufruf.out")
+    ERR=$(cat "$E2E_TMP/aufruf.err")
+}
+
+e2e_assert_contains() {  # TEXT PART WHAT
+    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
+    [[ $1 == *"$2"* ]] || e2e_fail "$3 is $(_e2e_show "$1"), expected it to contain $(_e2e_show "$2")"
+}
+
 e2e_bin() {
     local bin=${TARVO_BIN:-build/tarvo-linkgenerator}
     [ -z "$E2E_WINE" ] || bin=${TARVO_BIN:-build-windows/portabel/tarvo-linkgenerator.exe}

@@ -22,12 +22,44 @@ E2E_KOMPOSITOR=
 
 # sway refuses to run as root: started as root, the test runs itself again as
 # an unprivileged user (nobody), whose own temporary directory it then uses.
-# Call it first, before anything is started.
+# Where that user cannot reach the tests or the programs (a checkout in a
+# private folder), it runs copies of them, removed again afterwards. Call it
+# first, before anything is started.
 e2e_als_benutzer() {  # "$@" of the script
     [ "$(id -u)" -eq 0 ] || return 0
     _e2e_need setpriv
     export HOME=/nonexistent
-    exec setpriv --reuid=nobody --regid=nogroup --clear-groups -- bash "$0" "$@"
+    local als=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    local programme=("$(e2e_bin)") name
+    for name in $(compgen -e | grep '^E2E_[A-Z]*$'); do
+        [ -x "${!name}" ] && [ -f "${!name}" ] && programme+=("${!name}")
+    done
+    local erreichbar=1 p
+    for p in "$0" "${programme[@]}"; do
+        "${als[@]}" test -r "$p" || erreichbar=0
+    done
+    [ "$erreichbar" = 0 ] || exec "${als[@]}" bash "$0" "$@"
+
+    local kopie
+    kopie=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-e2e-kopie.XXXXXXXX")
+    chmod 755 "$kopie"
+    mkdir -m 755 "$kopie/skripte" "$kopie/bin"
+    cp "$(dirname "$0")"/*.sh "$kopie/skripte/"
+    cp "$(e2e_bin)" "$kopie/bin/tarvo-linkgenerator"
+    export TARVO_BIN="$kopie/bin/tarvo-linkgenerator"
+    for name in $(compgen -e | grep '^E2E_[A-Z]*$'); do
+        if [ -x "${!name}" ] && [ -f "${!name}" ]; then
+            cp "${!name}" "$kopie/bin/"
+            export "$name=$kopie/bin/$(basename "${!name}")"
+        fi
+    done
+    chmod -R a+rX "$kopie"
+    local status=0
+    "${als[@]}" bash "$kopie/skripte/$(basename "$0")" "$@" || status=$?
+    rm -rf "$kopie"
+    # The run as that user reported the test's end itself.
+    trap - ERR EXIT
+    exit "$status"
 }
 
 # The compositor runs this once it is up, with the environment it gives its

@@ -11,12 +11,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
 _e2e_need prlimit
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
-aufruf() {  # ARGS...: the program as a caller; its status and stderr in RC and ERR
-    RC=0
-    timeout 20 "$(e2e_bin)" "$@" </dev/null >/dev/null 2>"$E2E_TMP/aufruf.err" || RC=$?
-    ERR=$(cat "$E2E_TMP/aufruf.err")
-}
 kunde=$(_e2e_werkzeug befehlskunde E2E_BEFEHLSKUNDE)
 socket="$XDG_RUNTIME_DIR/tarvo-linkgenerator.socket"
 knapp() { grep -c 'cannot take a command connection' "$E2E_TMP/app.log" || true; }
@@ -31,9 +25,9 @@ antwort=$("$kunde" "$socket" --ansturm 300 1.5)
 e2e_log "burst with few descriptors: $antwort"
 e2e_assert_eq "$(e2e_app_running && echo running)" running "program after the burst"
 e2e_clip_set 'www.example.org'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard after a burst beyond the descriptors"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.org)" "clipboard"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.org)" "clipboard"
 
 # The common limit, and a burst larger than it: never short of descriptors.
 prlimit --pid "$_E2E_APP_PID" --nofile=1024:
@@ -41,9 +35,9 @@ vorher=$(knapp)
 antwort=$("$kunde" "$socket" --ansturm 1100 1.5)
 e2e_log "burst at the common limit: $antwort"
 e2e_clip_set 'www.example.net'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard after a burst of 1,100"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.net)" "clipboard"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.net)" "clipboard"
 e2e_assert_eq "$(knapp)" "$vorher" "times the program ran short of descriptors in that burst"
 
 e2e_stop_app

@@ -11,16 +11,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
-aufruf() {  # ARGS...: the program as a caller; its status and stderr in RC and ERR
-    RC=0
-    timeout 20 "$(e2e_bin)" "$@" </dev/null >/dev/null 2>"$E2E_TMP/aufruf.err" || RC=$?
-    ERR=$(cat "$E2E_TMP/aufruf.err")
-}
-assert_contains() {  # TEXT PART WHAT
-    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
-    [[ $1 == *"$2"* ]] || e2e_fail "$3 is $(_e2e_show "$1"), expected it to contain $(_e2e_show "$2")"
-}
 ziel() { readlink "/proc/$_E2E_APP_PID/fd/$1" 2>/dev/null; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
@@ -42,7 +32,7 @@ timeout 20 cat "$E2E_TMP/ausgabe" >"$E2E_TMP/ausgabe.txt" || leser=$?
 wait "$aufrufer" || true
 e2e_assert_eq "$(cat "$E2E_TMP/status")" 0 \
     "status of --convert-clipboard with nothing running (output: $(cat "$E2E_TMP/ausgabe.txt"))"
-e2e_assert_eq "$(cat "$E2E_TMP/eingefuegt")" "$(markup http://www.example.org)" \
+e2e_assert_eq "$(cat "$E2E_TMP/eingefuegt")" "$(e2e_markup http://www.example.org)" \
     "what the paste after the call would paste"
 e2e_assert_eq "$leser" 0 "end of the caller's output (nothing may hold it open)"
 
@@ -57,10 +47,10 @@ _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
 argumente=$(tr '\0' ' ' <"/proc/$_E2E_APP_PID/cmdline")
 [[ $argumente != *convert-clipboard* ]] ||
     e2e_fail "the started program has the command among its arguments: $argumente"
-aufruf --show
+e2e_aufruf --show
 e2e_assert_eq "$RC/$ERR" "0/" "--show to the started program"
 e2e_wait_for active_is "$E2E_WID"
-aufruf --quit
+e2e_aufruf --quit
 e2e_assert_eq "$RC/$ERR" "0/" "--quit to the started program"
 e2e_assert_eq "$(e2e_app_running && echo running || echo ended)" ended "program after --quit"
 e2e_assert_setting history0 www.example.org
@@ -69,20 +59,20 @@ e2e_assert_setting abgestuerzt ''
 # A start after a run that did not end cleanly: the started program asks
 # first, with its box in front; a conversion meanwhile is refused at once.
 e2e_preset abgestuerzt=vielleicht ersterstart=Falsch
-aufruf --show
+e2e_aufruf --show
 e2e_assert_eq "$RC/$ERR" "0/" "--show with nothing running and the crash box coming"
 e2e_adopt_app --ohne-fenster
 e2e_wait_window "$_E2E_APP_PID" 'Programm nicht ordnungsgemäß beendet'
 e2e_wait_for active_is "$E2E_BOX"
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC" 3 "status of --convert-clipboard during the crash box"
-assert_contains "$ERR" "Dialog" "its message"
+e2e_assert_contains "$ERR" "Dialog" "its message"
 e2e_key Return                       # No: keep the settings
 e2e_attach_app
 e2e_clip_set 'www.example.net'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard once the start-up is done"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.net)" "clipboard"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.net)" "clipboard"
 e2e_stop_app
 
 e2e_pass

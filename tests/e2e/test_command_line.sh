@@ -11,19 +11,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
 # Runs the program as a caller; its status, stdout and stderr in RC, OUT, ERR.
-aufruf() {  # ARGS...
-    RC=0
-    timeout 20 "$(e2e_bin)" "$@" </dev/null >"$E2E_TMP/aufruf.out" 2>"$E2E_TMP/aufruf.err" || RC=$?
-    OUT=$(cat "$E2E_TMP/aufruf.out")
-    ERR=$(cat "$E2E_TMP/aufruf.err")
-}
-assert_contains() {  # TEXT PART WHAT
-    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
-    [[ $1 == *"$2"* ]] || e2e_fail "$3 is $(_e2e_show "$1"), expected it to contain $(_e2e_show "$2")"
-}
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 # The other program's window to the front again (a second one would race the
 # first for the focus).
@@ -43,31 +32,31 @@ fenster_zu() {  # TITLE
 # Without a display: help, version, a wrong call.
 (
     unset DISPLAY
-    aufruf --version
+    e2e_aufruf --version
     e2e_assert_eq "$RC/$OUT" "0/Tarvo Linkgenerator 2.1" "--version"
-    aufruf --help
+    e2e_aufruf --help
     e2e_assert_eq "$RC" 0 "status of --help"
-    assert_contains "$OUT" "--convert-clipboard  Erzeugt den Link aus der Adresse in der Zwischenablage" "--help"
-    aufruf --bogus
+    e2e_assert_contains "$OUT" "--convert-clipboard  Erzeugt den Link aus der Adresse in der Zwischenablage" "--help"
+    e2e_aufruf --bogus
     e2e_assert_eq "$RC" 1 "status of a wrong option"
-    assert_contains "$ERR" 'Unbekannte Option „--bogus“' "message of a wrong option"
+    e2e_assert_contains "$ERR" 'Unbekannte Option „--bogus“' "message of a wrong option"
     exit 0
 )
 
 # --quit with nothing running: nothing to end, nothing started.
-aufruf --quit
+e2e_aufruf --quit
 e2e_assert_eq "$RC/$ERR" "0/" "--quit without a running program"
 [ ! -e "$E2E_SETTINGS_FILE" ] || e2e_fail "--quit started the program: $(cat "$E2E_SETTINGS_FILE")"
 
 e2e_start_app
 e2e_other_window
 e2e_clip_set 'www.example.org'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard"
 # Done when the call returns: the markup is there already.
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.org)" "clipboard right after the call"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.org)" "clipboard right after the call"
 
-aufruf --show
+e2e_aufruf --show
 e2e_assert_eq "$RC/$ERR" "0/" "--show"
 e2e_wait_for active_is "$E2E_WID"
 e2e_assert_eq "$(active_is "$E2E_WID" && echo front)" front "window after --show"
@@ -85,7 +74,7 @@ for pid in "${pids[@]}"; do
     wait "$pid" || rc=$?
     e2e_assert_eq "$rc" 0 "status of one of three callers at once ($(cat "$E2E_TMP/parallel.log"))"
 done
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.net)" "clipboard after two callers"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.net)" "clipboard after two callers"
 
 # The options dialog has the hotkey released: the command does nothing.
 menue
@@ -94,22 +83,22 @@ optionen='Tarvo Linkgenerator - Optionen'
 e2e_wait_window "$_E2E_APP_PID" "$optionen"
 dialog=$E2E_BOX
 e2e_clip_set 'www.example.com'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC" 3 "status of --convert-clipboard with the options open"
-assert_contains "$ERR" "Dialog" "message with the options open"
+e2e_assert_contains "$ERR" "Dialog" "message with the options open"
 e2e_assert_eq "$(e2e_clip_get)" www.example.com "clipboard with the options open"
-aufruf --quit
+e2e_aufruf --quit
 e2e_assert_eq "$RC" 3 "status of --quit with the options open"
 anderes_vorn
-aufruf --show
+e2e_aufruf --show
 e2e_assert_eq "$RC" 0 "status of --show with the options open"
 e2e_wait_for active_is "$dialog"
 timeout 10 xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
 e2e_key Escape
 e2e_wait_for fenster_zu "$optionen"
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard after the options closed"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.com)" "clipboard after the options closed"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.com)" "clipboard after the options closed"
 
 # The link standards editor leaves the hotkey registered, and so the command.
 menue
@@ -117,10 +106,10 @@ e2e_key Down Down Down Down Right Return
 editor='Tarvo Linkgenerator - Benutzerdefinierte Linkstandards'
 e2e_wait_window "$_E2E_APP_PID" "$editor"
 e2e_clip_set 'www.example.de'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard with the editor open"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.de)" "clipboard with the editor open"
-aufruf --quit
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.de)" "clipboard with the editor open"
+e2e_aufruf --quit
 e2e_assert_eq "$RC" 3 "status of --quit with the editor open"
 timeout 10 xdotool windowactivate --sync "$E2E_BOX" >/dev/null 2>&1 || true
 e2e_key Escape
@@ -131,17 +120,17 @@ e2e_activate
 e2e_click Command6
 e2e_wait_window "$_E2E_APP_PID" 'Hilfe zu Tarvo Linkgenerator'
 e2e_clip_set 'www.example.at'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard with the help box open"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.at)" "clipboard with the help box open"
-aufruf --quit
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.at)" "clipboard with the help box open"
+e2e_aufruf --quit
 e2e_assert_eq "$RC" 3 "status of --quit with the help box open"
-assert_contains "$ERR" "Dialog" "message of --quit with the help box open"
+e2e_assert_contains "$ERR" "Dialog" "message of --quit with the help box open"
 e2e_key Return
 e2e_wait_for fenster_zu 'Hilfe zu Tarvo Linkgenerator'
 
 # --quit: the exit save runs, and the program has ended when the call returns.
-aufruf --quit
+e2e_aufruf --quit
 e2e_assert_eq "$RC/$ERR" "0/" "--quit"
 e2e_assert_eq "$(e2e_app_running && echo running || echo ended)" ended "program after --quit"
 e2e_assert_setting abgestuerzt ''

@@ -10,16 +10,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
-aufruf() {  # ARGS...: the program as a caller; its status and stderr in RC and ERR
-    RC=0
-    timeout 20 "$(e2e_bin)" "$@" </dev/null >/dev/null 2>"$E2E_TMP/aufruf.err" || RC=$?
-    ERR=$(cat "$E2E_TMP/aufruf.err")
-}
-assert_contains() {  # TEXT PART WHAT
-    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
-    [[ $1 == *"$2"* ]] || e2e_fail "$3 is $(_e2e_show "$1"), expected it to contain $(_e2e_show "$2")"
-}
 ordner="$XDG_CONFIG_HOME/$E2E_SETTINGS_APP"
 name=tarvo-linkgenerator.socket
 
@@ -27,9 +17,9 @@ name=tarvo-linkgenerator.socket
 mkdir "$XDG_RUNTIME_DIR/$name"
 e2e_start_app
 e2e_clip_set 'www.example.org'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard with a directory at the socket's place"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.org)" "clipboard"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.org)" "clipboard"
 [ -S "$ordner/$name" ] || e2e_fail "no socket beside the settings: $(ls -la "$ordner")"
 [ -d "$XDG_RUNTIME_DIR/$name" ] || e2e_fail "the directory at the socket's place is gone"
 e2e_stop_app
@@ -39,10 +29,10 @@ mkdir -p "$ordner"
 rm -f "$ordner/$name"
 mkdir "$ordner/$name"
 e2e_start_app
-assert_contains "$(cat "$E2E_TMP/app.log")" "no safe place for the command socket" "the program's diagnostics"
-aufruf --show
+e2e_assert_contains "$(cat "$E2E_TMP/app.log")" "no safe place for the command socket" "the program's diagnostics"
+e2e_aufruf --show
 e2e_assert_eq "$RC" 2 "status of --show without a place for the socket"
-assert_contains "$ERR" "keinen sicheren Ort" "its message"
+e2e_assert_contains "$ERR" "keinen sicheren Ort" "its message"
 e2e_stop_app
 rmdir "$ordner/$name" "$XDG_RUNTIME_DIR/$name"
 
@@ -55,12 +45,12 @@ cd "$E2E_TMP/relativ"
 e2e_start_app
 cd "$E2E_TMP/anderswo"
 e2e_clip_set 'www.example.net'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC" 0 "status of --convert-clipboard from another directory, XDG_RUNTIME_DIR relative"
-assert_contains "$ERR" "XDG_RUNTIME_DIR is not an absolute path" "the caller's diagnostics"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.net)" "clipboard"
+e2e_assert_contains "$ERR" "XDG_RUNTIME_DIR is not an absolute path" "the caller's diagnostics"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.net)" "clipboard"
 [ -S "$ordner/$name" ] || e2e_fail "no socket beside the settings: $(ls -la "$ordner")"
-aufruf --quit
+e2e_aufruf --quit
 e2e_assert_eq "$RC" 0 "status of --quit, XDG_RUNTIME_DIR relative"
 e2e_wait_app_exit
 e2e_assert_eq "$(find "$E2E_TMP/relativ/runtime" "$E2E_TMP/anderswo" -mindepth 1 | wc -l)" 0 \

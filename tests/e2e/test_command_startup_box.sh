@@ -9,16 +9,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
-aufruf() {  # ARGS...: the program as a caller; its status and stderr in RC and ERR
-    RC=0
-    timeout 20 "$(e2e_bin)" "$@" </dev/null >/dev/null 2>"$E2E_TMP/aufruf.err" || RC=$?
-    ERR=$(cat "$E2E_TMP/aufruf.err")
-}
-assert_contains() {  # TEXT PART WHAT
-    _E2E_ASSERTS=$((_E2E_ASSERTS + 1))
-    [[ $1 == *"$2"* ]] || e2e_fail "$3 is $(_e2e_show "$1"), expected it to contain $(_e2e_show "$2")"
-}
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # The box after a run that did not end cleanly.
@@ -27,21 +17,21 @@ e2e_launch
 e2e_wait_window "$_E2E_APP_PID" 'Programm nicht ordnungsgemäß beendet'
 box=$E2E_BOX
 e2e_clip_set 'www.example.org'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC" 3 "status of --convert-clipboard during the crash box"
-assert_contains "$ERR" "Dialog" "its message"
+e2e_assert_contains "$ERR" "Dialog" "its message"
 e2e_assert_eq "$(e2e_clip_get)" www.example.org "clipboard during the crash box"
-aufruf --quit
+e2e_aufruf --quit
 e2e_assert_eq "$RC" 3 "status of --quit during the crash box"
 e2e_other_window
-aufruf --show
+e2e_aufruf --show
 e2e_assert_eq "$RC/$ERR" "0/" "--show during the crash box"
 e2e_wait_for active_is "$box"
 e2e_key Return                       # No: keep the settings
 e2e_attach_app
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard once the box is answered"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.org)" "clipboard"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.org)" "clipboard"
 e2e_stop_app
 
 # The box about settings that cannot be written (a directory at the file's
@@ -50,14 +40,14 @@ rm -f "$E2E_SETTINGS_FILE"
 mkdir "$E2E_SETTINGS_FILE"
 e2e_launch
 e2e_wait_window "$_E2E_APP_PID" Einstellungen
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC" 3 "status of --convert-clipboard during the settings box"
 e2e_key Return
 e2e_attach_app
 e2e_clip_set 'www.example.net'
-aufruf --convert-clipboard
+e2e_aufruf --convert-clipboard
 e2e_assert_eq "$RC/$ERR" "0/" "--convert-clipboard once the settings box is answered"
-e2e_assert_eq "$(e2e_clip_get)" "$(markup http://www.example.net)" "clipboard"
+e2e_assert_eq "$(e2e_clip_get)" "$(e2e_markup http://www.example.net)" "clipboard"
 e2e_stop_app
 rmdir "$E2E_SETTINGS_FILE"
 

@@ -10,7 +10,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 verzeichnis=$(dirname "$E2E_SETTINGS_FILE")
 
 # Starts, converts an address and keeps it (Enter), ends with Alt+F4 and
@@ -26,7 +25,7 @@ arbeitet() {  # ADDRESS [warnt]
         e2e_start_app
     fi
     e2e_type "$1"
-    e2e_wait_clip "$(markup "http://$1")"
+    e2e_wait_clip "$(e2e_markup "http://$1")"
     e2e_key Return
     e2e_stop_app
 }
@@ -99,7 +98,7 @@ e2e_track_pid $!
 e2e_wait_for grep -q bereit "$E2E_TMP/stumm.txt"
 e2e_key alt+a
 e2e_type www.antwortet.example.org
-e2e_wait_clip "$(markup http://www.antwortet.example.org)"
+e2e_wait_clip "$(e2e_markup http://www.antwortet.example.org)"
 e2e_stop_app
 
 # The X server goes away while the program runs: it ends by itself.

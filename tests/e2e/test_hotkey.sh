@@ -7,19 +7,18 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
 e2e_start_app
 e2e_other_window
 e2e_clip_set 'www.example.org'
 e2e_key alt+F8
-e2e_wait_clip "$(markup http://www.example.org)"
+e2e_wait_clip "$(e2e_markup http://www.example.org)"
 
 # NumLock on (no --clearmodifiers: it would switch it off again).
 xdotool key Num_Lock
 e2e_clip_set 'www.example.net'
 xdotool key alt+F8
-e2e_wait_clip "$(markup http://www.example.net)"
+e2e_wait_clip "$(e2e_markup http://www.example.net)"
 xdotool key Num_Lock
 e2e_stop_app
 
@@ -30,7 +29,7 @@ e2e_wait_for grep -q bereit "$E2E_TMP/griff.out"
 e2e_start_app
 e2e_clip_set 'www.example.com'
 e2e_key alt+a
-e2e_wait_clip "$(markup http://www.example.com)"
+e2e_wait_clip "$(e2e_markup http://www.example.com)"
 e2e_assert_eq "$(e2e_app_running && echo running)" running "program with the hotkey held elsewhere"
 e2e_stop_app
 

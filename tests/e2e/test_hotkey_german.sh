@@ -11,7 +11,6 @@ export LANGUAGE=de
 e2e_start_x
 _e2e_need setxkbmap
 setxkbmap -display "$DISPLAY" de
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
 # Captures Ctrl+Alt+KEYSYM as the new hotkey and confirms with OK. With the
 # address in the input box, closing the dialog publishes its markup again:
@@ -27,7 +26,7 @@ erfassen() {  # KEYSYM [ADDRESS IN THE INPUT BOX]
     xdotool keyup alt+ctrl
     e2e_key alt+o
     e2e_wait_for e2e_options_closed
-    [ -z "${2-}" ] || e2e_wait_clip "$(markup "http://$2")"
+    [ -z "${2-}" ] || e2e_wait_clip "$(e2e_markup "http://$2")"
 }
 # Ctrl+Alt+KEYSYM pressed in another program converts ADDRESS.
 umwandeln() {  # KEYSYM ADDRESS
@@ -35,7 +34,7 @@ umwandeln() {  # KEYSYM ADDRESS
     timeout 10 xdotool windowactivate --sync "$E2E_OTHER_WID" >/dev/null 2>&1 || true
     e2e_wait_for _e2e_other_active
     xdotool key ctrl+alt+"$1"
-    e2e_wait_clip "$(markup "http://$2")"
+    e2e_wait_clip "$(e2e_markup "http://$2")"
 }
 
 e2e_start_app

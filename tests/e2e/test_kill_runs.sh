@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fifty runs of a scripted session (start, a link standard chosen in the menu,
+# Fifty runs (E2E_LAEUFE) of a scripted session (start, a link standard chosen in the menu,
 # an address typed and kept), each ended either cleanly with Alt+F4 or by
 # SIGKILL at a random moment. Every start after a clean end shows no crash
 # box; after a kill it shows the box exactly when the killed run had set its
@@ -23,7 +23,7 @@ verlauf=          # the address the last clean end stored first
 ist() { e2e_setting "$1" >/dev/null || true; [ "$E2E_SETTING" = "$2" ]; }
 zufallspause() { sleep "0.$(printf '%03d' $((RANDOM % 250)))"; }
 
-for lauf in $(seq 50); do
+for lauf in $(seq "${E2E_LAEUFE:-50}"); do
     marke=
     e2e_setting abgestuerzt >/dev/null && marke=$E2E_SETTING
     # Where this run is killed: 0 during start-up, 1 with the window up,

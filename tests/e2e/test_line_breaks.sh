@@ -10,7 +10,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 nbsp=$'\xc2\xa0'
 umbrochen=$'www.umbro\nchen.example'
 anders_als() { _e2e_clip_read && [ "$E2E_CLIP" != "$1" ]; }
@@ -19,19 +18,19 @@ e2e_start_app
 # From a terminal, pasted into the input box.
 e2e_clip_set $'www.zeile.example\n'
 e2e_key ctrl+v
-e2e_wait_clip "$(markup http://www.zeile.example)"
+e2e_wait_clip "$(e2e_markup http://www.zeile.example)"
 # A table cell: a tab before, CR LF behind.
 e2e_clip_set $'\twww.tabelle.example\r\n'
 e2e_key alt+a
-e2e_wait_clip "$(markup http://www.tabelle.example)"
+e2e_wait_clip "$(e2e_markup http://www.tabelle.example)"
 # From a web page, between no-break spaces, with the hotkey in another window.
 e2e_other_window
 e2e_clip_set "${nbsp}www.webseite.example${nbsp}"
 e2e_key alt+F8
-e2e_wait_clip "$(markup http://www.webseite.example)"
+e2e_wait_clip "$(e2e_markup http://www.webseite.example)"
 e2e_clip_set $'www.befehl.example\r\n'
 timeout 20 "$(e2e_bin)" --convert-clipboard </dev/null >"$E2E_TMP/befehl.log" 2>&1
-e2e_wait_clip "$(markup http://www.befehl.example)"
+e2e_wait_clip "$(e2e_markup http://www.befehl.example)"
 # Broken by a mail program: nothing to link, nothing for the history. The
 # keys after the hotkey are taken after it (a button's Alt+A clicks a moment
 # later): once the address typed then is converted, the broken one has been
@@ -40,7 +39,7 @@ e2e_activate
 e2e_clip_set "$umbrochen"
 e2e_key alt+F8 ctrl+a
 e2e_type www.getippt.example
-e2e_wait_clip "$(markup http://www.getippt.example)"
+e2e_wait_clip "$(e2e_markup http://www.getippt.example)"
 e2e_stop_app
 e2e_assert_setting history0 www.befehl.example
 e2e_assert_setting history1 www.webseite.example
@@ -51,16 +50,16 @@ e2e_assert_setting history3 ''
 e2e_preset allowWatchClipboard=Wahr watchClipboard=Wahr
 e2e_start_app
 e2e_clip_put $'www.beobachtet.example\r\n'
-e2e_wait_clip "$(markup http://www.beobachtet.example)"
+e2e_wait_clip "$(e2e_markup http://www.beobachtet.example)"
 # Keys typed once the broken text has been copied are taken after the
 # watcher has judged it.
 e2e_clip_put "$umbrochen"
-e2e_wait_for anders_als "$(markup http://www.beobachtet.example)"
+e2e_wait_for anders_als "$(e2e_markup http://www.beobachtet.example)"
 e2e_key ctrl+a
 e2e_type www.getippt.example
-e2e_wait_clip "$(markup http://www.getippt.example)"
+e2e_wait_clip "$(e2e_markup http://www.getippt.example)"
 e2e_clip_put $'\twww.weiter.example'
-e2e_wait_clip "$(markup http://www.weiter.example)"
+e2e_wait_clip "$(e2e_markup http://www.weiter.example)"
 e2e_stop_app
 e2e_assert_setting history0 www.weiter.example
 e2e_assert_setting history1 www.beobachtet.example

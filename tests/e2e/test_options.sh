@@ -11,7 +11,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 # Qt's own button captions in German ("&Ja"), as on a German desktop.
 export LANGUAGE=de
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
 e2e_start_tray
 
@@ -32,7 +31,7 @@ e2e_wait_for e2e_options_closed
 e2e_clip_set 'www.example.org'
 e2e_other_window
 e2e_key ctrl+alt+k
-e2e_wait_clip "$(markup http://www.example.org)"
+e2e_wait_clip "$(e2e_markup http://www.example.org)"
 e2e_stop_app
 e2e_assert_setting anzeigeModus 1
 e2e_assert_setting hotkey_keycode 75

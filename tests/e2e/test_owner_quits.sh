@@ -9,14 +9,13 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
 # Once the owner has gone, the program takes keys again within a moment.
 gibtAuf() {  # ADDRESS
     e2e_wait_for _e2e_dead "$E2E_OWNER_PID"
     e2e_key ctrl+a
     e2e_type "$1"
-    e2e_wait_clip "$(markup "http://$1")" 3
+    e2e_wait_clip "$(e2e_markup "http://$1")" 3
 }
 
 e2e_start_app

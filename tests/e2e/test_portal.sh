@@ -16,7 +16,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/kompositor.sh"
 e2e_start_x
 e2e_start_session_bus
 _e2e_need dbus-send
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 portal_log="$E2E_TMP/portal.log"
 kuerzel=link-aus-zwischenablage
 
@@ -55,11 +54,11 @@ e2e_assert_eq "$(grep '^BindShortcuts ' "$portal_log" | cut -d' ' -f3-)" \
 e2e_other_window
 e2e_clip_set 'www.example.net'
 ausloesen "$kuerzel"
-e2e_wait_clip "$(markup http://www.example.net)"
+e2e_wait_clip "$(e2e_markup http://www.example.net)"
 # The X11 grab stays for X11 windows.
 e2e_clip_set 'www.example.com'
 e2e_key alt+F8
-e2e_wait_clip "$(markup http://www.example.com)"
+e2e_wait_clip "$(e2e_markup http://www.example.com)"
 
 # A new combination captured in the options dialog: a new session binds it.
 e2e_open_options
@@ -76,7 +75,7 @@ anderes=$(xdotool search --onlyvisible --classname '^anderes$' | head -n 1)
 timeout 10 xdotool windowactivate --sync "$anderes" >/dev/null 2>&1 || true
 e2e_clip_set 'www.example.de'
 ausloesen "$kuerzel"
-e2e_wait_clip "$(markup http://www.example.de)"
+e2e_wait_clip "$(e2e_markup http://www.example.de)"
 e2e_stop_app
 e2e_assert_setting hotkey_keycode 75
 
@@ -87,7 +86,7 @@ e2e_start_app
 e2e_clip_set 'www.example.at'
 befehl --show
 e2e_key alt+F8
-e2e_wait_clip "$(markup http://www.example.at)"
+e2e_wait_clip "$(e2e_markup http://www.example.at)"
 e2e_stop_app
 
 # The kind of portal that binds only what CreateSession hands in.
@@ -98,7 +97,7 @@ timeout 10 xdotool windowactivate --sync "$E2E_OTHER_WID" >/dev/null 2>&1 || tru
 e2e_wait_for _e2e_other_active
 e2e_clip_set 'www.example.ch'
 ausloesen "$kuerzel"
-e2e_wait_clip "$(markup http://www.example.ch)"
+e2e_wait_clip "$(e2e_markup http://www.example.ch)"
 e2e_assert_eq "$(grep '^CreateSession-Kuerzel ' "$portal_log" | cut -d' ' -f3-)" \
     "$kuerzel \"Link aus der Zwischenablage erzeugen\" ALT+F8" "the shortcut the session was created with"
 e2e_stop_app

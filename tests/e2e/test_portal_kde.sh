@@ -11,7 +11,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/kompositor.sh"
 
 e2e_start_kwin --portal
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 kuerzel=link-aus-zwischenablage
 
 e2e_start_app
@@ -20,7 +19,7 @@ e2e_wait_for e2e_kde_kuerzel_finden "$kuerzel" ||
         "$(e2e_kde_komponenten | tr '\n' ' ')"
 e2e_clip_set 'www.example.org'
 e2e_kde_kuerzel_ausloesen "$kuerzel"
-e2e_wait_clip "$(markup http://www.example.org)"
+e2e_wait_clip "$(e2e_markup http://www.example.org)"
 e2e_assert_eq "$(grep -c 'not bound' "$E2E_TMP/app.log" || true)" 0 "warnings of an unbound shortcut"
 e2e_quit_app
 

@@ -7,21 +7,20 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 adresse='www.example.net'
 
 e2e_start_app
 for runde in 1 2; do
     e2e_clip_set "$adresse"
     e2e_key alt+a
-    e2e_wait_clip "$(markup "http://$adresse")"
+    e2e_wait_clip "$(e2e_markup "http://$adresse")"
 done
 
 e2e_other_window
 for runde in 1 2; do
     e2e_clip_set "$adresse"
     e2e_key alt+F8
-    e2e_wait_clip "$(markup "http://$adresse")"
+    e2e_wait_clip "$(e2e_markup "http://$adresse")"
 done
 e2e_stop_app
 
@@ -29,7 +28,7 @@ e2e_preset allowWatchClipboard=Wahr watchClipboard=Wahr
 e2e_start_app
 for runde in 1 2; do
     e2e_clip_put "$adresse"
-    e2e_wait_clip "$(markup "http://$adresse")"
+    e2e_wait_clip "$(e2e_markup "http://$adresse")"
 done
 e2e_stop_app
 

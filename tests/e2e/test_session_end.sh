@@ -9,12 +9,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
 # Types ADDRESS, keeps it in the history (Enter) and waits for its markup.
 behalten() {  # ADDRESS
     e2e_type "$1"
-    e2e_wait_clip "$(markup "http://$1")"
+    e2e_wait_clip "$(e2e_markup "http://$1")"
     e2e_key Return
 }
 

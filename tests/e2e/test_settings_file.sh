@@ -12,7 +12,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 verzeichnis=$(dirname "$E2E_SETTINGS_FILE")
 rechte() { stat -c %a "$1"; }
 art() { stat -c %F "$1"; }
@@ -20,7 +19,7 @@ art() { stat -c %F "$1"; }
 # Converts an address, keeps it (Enter) and ends with Alt+F4.
 arbeiten() {  # ADDRESS
     e2e_type "$1"
-    e2e_wait_clip "$(markup "http://$1")"
+    e2e_wait_clip "$(e2e_markup "http://$1")"
     e2e_key Return
     e2e_stop_app
 }
@@ -132,7 +131,7 @@ fi
 if [ "$(id -u)" = 0 ] && command -v strace >/dev/null; then
     e2e_start_app
     e2e_type www.einmal.example.org
-    e2e_wait_clip "$(markup http://www.einmal.example.org)"
+    e2e_wait_clip "$(e2e_markup http://www.einmal.example.org)"
     e2e_key Return
     strace -e trace=rename,renameat,renameat2 -o "$E2E_TMP/strace.log" \
         -p "$_E2E_APP_PID" 2>"$E2E_TMP/strace.err" &

@@ -7,12 +7,11 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
 e2e_preset allowWatchClipboard=Wahr watchClipboard=Wahr
 e2e_start_app
 e2e_clip_put 'www.example.org'
-e2e_wait_clip "$(markup http://www.example.org)"
+e2e_wait_clip "$(e2e_markup http://www.example.org)"
 
 # Another Qt program sees the markup as a new copy (the ownership is newer
 # than its own), three times in a row.
@@ -30,7 +29,7 @@ e2e_clip_put_file "$E2E_TMP/gross.txt" UTF8_STRING
 e2e_wait_for e2e_clip_offers UTF8_STRING
 # Still responsive: the next address is converted at once.
 e2e_clip_put 'www.example.com'
-e2e_wait_clip "$(markup http://www.example.com)"
+e2e_wait_clip "$(e2e_markup http://www.example.com)"
 e2e_stop_app
 # Neither the text, the image, the big copy nor the program's own markup
 # reached the history.
@@ -46,7 +45,7 @@ e2e_assert_setting watchClipboard Wahr
 e2e_preset allowWatchClipboard=Wahr watchClipboard=Wahr iLinkerkennung=Falsch
 e2e_start_app
 e2e_clip_put 'hallo'
-e2e_wait_clip "$(markup hallo)"
+e2e_wait_clip "$(e2e_markup hallo)"
 e2e_stop_app
 e2e_assert_setting history0 hallo
 e2e_assert_setting history1 ''
@@ -56,7 +55,7 @@ e2e_preset allowWatchClipboard=Wahr watchClipboard=Falsch
 e2e_start_app
 e2e_clip_set 'www.example.net'
 e2e_key alt+a
-e2e_wait_clip "$(markup http://www.example.net)"
+e2e_wait_clip "$(e2e_markup http://www.example.net)"
 e2e_stop_app
 e2e_assert_setting watchClipboard Falsch
 

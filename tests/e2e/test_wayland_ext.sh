@@ -12,7 +12,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/kompositor.sh"
 
 e2e_start_x
 e2e_start_session_bus
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 befehl() { timeout 20 "$(e2e_bin)" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1; }
 
 mkfifo "$E2E_TMP/befehle"
@@ -42,7 +41,7 @@ e2e_wait_ext() {  # EXPECTED
 e2e_preset allowWatchClipboard=Wahr watchClipboard=Wahr
 e2e_start_app
 echo 'kopiere www.example.org' >&7
-e2e_wait_ext "$(markup http://www.example.org)"
+e2e_wait_ext "$(e2e_markup http://www.example.org)"
 e2e_assert_eq "$(grep -c 'ext_data_control_manager_v1 gebunden' "$E2E_TMP/kahl.log")" 1 \
     "bindings of the protocol"
 e2e_assert_eq "$(e2e_clip_get || echo '(no owner)')" '(no owner)' "the X11 clipboard"
@@ -53,7 +52,7 @@ e2e_start_app
 echo 'kopiere www.example.net' >&7
 e2e_wait_ext 'www.example.net'
 befehl --convert-clipboard
-e2e_wait_ext "$(markup http://www.example.net)"
+e2e_wait_ext "$(e2e_markup http://www.example.net)"
 e2e_stop_app
 e2e_assert_setting history0 www.example.net
 

@@ -11,18 +11,17 @@ source "$(dirname "${BASH_SOURCE[0]}")/kompositor.sh"
 
 e2e_start_x
 e2e_start_session_bus
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 befehl() { timeout 20 "$(e2e_bin)" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1; }
 "$(_e2e_werkzeug kahlerkompositor E2E_KAHLERKOMPOSITOR)" wayland-kahl \
     </dev/null >"$E2E_TMP/kahl.log" 2>&1 &
 e2e_track_server_pid $!
 e2e_wait_for grep -qx bereit "$E2E_TMP/kahl.log"
-export WAYLAND_DISPLAY=wayland-kahl QT_LOGGING_RULES=tarvo.info=true
+export WAYLAND_DISPLAY=wayland-kahl QT_LOGGING_RULES=tarvo.wayland.info=true
 
 e2e_preset allowWatchClipboard=Wahr watchClipboard=Wahr
 e2e_start_app
 e2e_clip_put 'www.example.org'
-e2e_wait_clip "$(markup http://www.example.org)"
+e2e_wait_clip "$(e2e_markup http://www.example.org)"
 e2e_assert_eq "$(grep -c '^Client$' "$E2E_TMP/kahl.log")" 1 "connections to the compositor"
 e2e_assert_eq "$(grep -c 'offers no data-control protocol' "$E2E_TMP/app.log")" 1 \
     "notes of the missing protocol"
@@ -34,7 +33,7 @@ e2e_preset
 e2e_start_app
 e2e_clip_set 'www.example.net'
 befehl --convert-clipboard
-e2e_wait_clip "$(markup http://www.example.net)"
+e2e_wait_clip "$(e2e_markup http://www.example.net)"
 e2e_assert_eq "$(grep -c 'no connection to the Wayland display' "$E2E_TMP/app.log")" 1 \
     "warnings of the missing compositor"
 e2e_stop_app

@@ -18,7 +18,6 @@
 # shellcheck source-path=SCRIPTDIR source=kompositor.sh
 
 _e2e_need wl-copy wl-paste
-markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 befehl() { timeout 20 "$(e2e_bin)" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1; }
 
 # A clipboard manager on the Wayland clipboard: every new text is taken back
@@ -29,13 +28,26 @@ befehl() { timeout 20 "$(e2e_bin)" "$@" </dev/null >>"$E2E_TMP/app.log" 2>&1; }
 verwalter_starten() {
     cat >"$E2E_TMP/verwalter.sh" <<EOS
 #!/bin/sh
-neu="$E2E_TMP/verwalter.neu"
+# wl-paste starts this once for each change without waiting for the last
+# one: one at a time, each with a file of its own, and a change that is no
+# longer the clipboard's content is not taken back (a manager keeps the order
+# of the changes it sees).
+neu=\$(mktemp "$E2E_TMP/verwalter.XXXXXX")
 cat >"\$neu"
-[ -s "\$neu" ] || exit 0
-cmp -s "\$neu" "$E2E_TMP/verwalter.letzter" && exit 0
+exec 9>"$E2E_TMP/verwalter.sperre"
+flock 9
+jetzt=\$(mktemp "$E2E_TMP/verwalter.XXXXXX")
+timeout 3 wl-paste --no-newline --type text >"\$jetzt" 2>/dev/null
+if [ ! -s "\$neu" ] || ! cmp -s "\$neu" "\$jetzt" ||
+    cmp -s "\$neu" "$E2E_TMP/verwalter.letzter"; then
+    rm -f "\$neu" "\$jetzt"
+    exit 0
+fi
+rm -f "\$jetzt"
 mv "\$neu" "$E2E_TMP/verwalter.letzter"
 { cat "$E2E_TMP/verwalter.letzter"; echo; } >>"$E2E_TMP/verwalter.txt"
-exec wl-copy --type text/plain <"$E2E_TMP/verwalter.letzter"
+# The copy that serves on in the background holds no lock.
+wl-copy --type text/plain <"$E2E_TMP/verwalter.letzter" 9>&-
 EOS
     chmod 700 "$E2E_TMP/verwalter.sh"
     : >"$E2E_TMP/verwalter.txt"
@@ -67,15 +79,15 @@ wayland_ueberwachung_pruefen() {
     e2e_wait_app_window
     e2e_wayland_window
     e2e_wl_copy 'hallo'
-    e2e_wait_wl "$(markup hallo)"
+    e2e_wait_wl "$(e2e_markup hallo)"
     e2e_wl_copy 'welt'
-    e2e_wait_wl "$(markup welt)"
+    e2e_wait_wl "$(e2e_markup welt)"
     # A manager takes the copy and the markup back as plain text; it is
     # watching once it has taken what it found.
     verwalter_starten
-    e2e_wait_for verwalter_hat "$(markup welt)"
+    e2e_wait_for verwalter_hat "$(e2e_markup welt)"
     e2e_wl_copy 'noch'
-    e2e_wait_for verwalter_hat "$(markup noch)" ||
+    e2e_wait_for verwalter_hat "$(e2e_markup noch)" ||
         e2e_fail "the manager took: $(tr '\n' '|' <"$E2E_TMP/verwalter.txt")"
     e2e_quit_app
     verwalter_beenden
@@ -97,13 +109,13 @@ wayland_befehle_pruefen() {
     e2e_wl_copy 'www.example.org'
     e2e_wait_wl 'www.example.org'
     befehl --convert-clipboard
-    e2e_wait_wl "$(markup http://www.example.org)"
+    e2e_wait_wl "$(e2e_markup http://www.example.org)"
     if [ "$E2E_KOMPOSITOR" = KWin ]; then
         e2e_wait_for e2e_kde_kuerzel_finden link-aus-zwischenablage
         e2e_wl_copy 'www.example.com'
         e2e_wait_wl 'www.example.com'
         e2e_kde_kuerzel_ausloesen link-aus-zwischenablage
-        e2e_wait_wl "$(markup http://www.example.com)"
+        e2e_wait_wl "$(e2e_markup http://www.example.com)"
     fi
 
     # A sender that never writes: the command still returns in time (the
@@ -117,15 +129,15 @@ wayland_befehle_pruefen() {
     e2e_wl_copy 'www.example.net'
     e2e_wait_wl 'www.example.net'
     befehl --convert-clipboard
-    e2e_wait_wl "$(markup http://www.example.net)"
+    e2e_wait_wl "$(e2e_markup http://www.example.net)"
     # X11 programs get it from the compositor once an X11 window is active.
     e2e_activate_app
-    e2e_wait_clip "$(markup http://www.example.net)"
+    e2e_wait_clip "$(e2e_markup http://www.example.net)"
     # "Aus Zwischenablage" takes a Wayland copy as well.
     e2e_wl_copy 'www.example.de'
     e2e_wait_wl 'www.example.de'
     e2e_key alt+a
-    e2e_wait_wl "$(markup http://www.example.de)"
+    e2e_wait_wl "$(e2e_markup http://www.example.de)"
     e2e_quit_app
     e2e_assert_setting history0 www.example.de
     e2e_assert_setting history1 www.example.net

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets into build-fuzz/ with clang (the preset "fuzz" of
 # CMakePresets.json), replays every checked-in input of tests/fuzz/korpus/,
-# then fuzzes each target for SECONDS (default 600), one after the other. New
+# then fuzzes each target for SECONDS (default 600), as many at a time as
+# there are processors. New
 # inputs go to build-fuzz/korpus/<target>, findings to build-fuzz/funde/.
 # Exits non-zero when any target found something.
 #   tests/fuzz/run.sh [SECONDS] [TARGET...]
@@ -26,9 +27,11 @@ if [ -x /usr/bin/llvm-symbolizer-14 ]; then
 fi
 
 mkdir -p build-fuzz/protokolle build-fuzz/funde
-fehler=0
-zusammenfassung=()
-for ziel in "${ziele[@]}"; do
+# One target: its checked-in inputs replayed, then fuzzed. What it found goes
+# to stdout, its line of the summary to build-fuzz/protokolle/<target>.zeile;
+# non-zero when it found something.
+ziel_pruefen() {
+  local ziel=$1 programm seeds arbeit protokoll status ausfuehrungen letzte cov ft korpus befund fund
   programm=build-fuzz/fuzz_$ziel
   seeds=tests/fuzz/korpus/$ziel
   arbeit=build-fuzz/korpus/$ziel
@@ -41,9 +44,8 @@ for ziel in "${ziele[@]}"; do
   if ! "$programm" "${dateien[@]}" >"$protokoll.wiederholung" 2>&1; then
     echo "fuzz_$ziel: a checked-in input fails:"
     grep -E 'Running:|Eigenschaft verletzt|ERROR|runtime error' "$protokoll.wiederholung" | tail -n 8
-    zusammenfassung+=("$(printf '%-14s replay of %s FAILED' "$ziel" "$seeds")")
-    fehler=1
-    continue
+    printf '%-14s replay of %s FAILED\n' "$ziel" "$seeds" >"build-fuzz/protokolle/$ziel.zeile"
+    return 1
   fi
 
   status=0
@@ -60,15 +62,36 @@ for ziel in "${ziele[@]}"; do
   if [ "$status" -eq 0 ]; then
     befund="no findings"
   else
-    fehler=1
     fund=$(sed -n "s/.*Test unit written to //p" "$protokoll" | tail -n 1)
     befund="FINDING ${fund:-(see $protokoll)}"
     echo "fuzz_$ziel found something (exit $status):"
     grep -E -A12 'Eigenschaft verletzt|^==[0-9]+==ERROR|runtime error' "$protokoll" | head -n 40 || true
     echo "Reproduce: $programm ${fund:-<input>}; keep it as $seeds/regression-<name>."
   fi
-  zusammenfassung+=("$(printf '%-14s %ss  executions %-10s cov %-5s ft %-6s corpus %-6s %s' \
-    "$ziel" "$sekunden" "${ausfuehrungen:-?}" "${cov:-?}" "${ft:-?}" "${korpus:-?}" "$befund")")
+  printf '%-14s %ss  executions %-10s cov %-5s ft %-6s corpus %-6s %s\n' \
+    "$ziel" "$sekunden" "${ausfuehrungen:-?}" "${cov:-?}" "${ft:-?}" "${korpus:-?}" "$befund" \
+    >"build-fuzz/protokolle/$ziel.zeile"
+  return "$status"
+}
+
+# As many targets at a time as there are processors, each fuzzing on one.
+fehler=0
+laufend=0
+for ziel in "${ziele[@]}"; do
+  if [ "$laufend" -ge "$(nproc)" ]; then
+    wait -n || fehler=1
+    laufend=$((laufend - 1))
+  fi
+  ziel_pruefen "$ziel" &
+  laufend=$((laufend + 1))
+done
+while [ "$laufend" -gt 0 ]; do
+  wait -n || fehler=1
+  laufend=$((laufend - 1))
+done
+zusammenfassung=()
+for ziel in "${ziele[@]}"; do
+  zusammenfassung+=("$(cat "build-fuzz/protokolle/$ziel.zeile")")
 done
 
 echo "Fuzzing (logs in build-fuzz/protokolle/):"
