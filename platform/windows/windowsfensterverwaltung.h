@@ -7,8 +7,9 @@
 #include <QObject>
 #include <QSet>
 
-// Window-manager states through user32: the window is a tool window (small
-// caption, WS_EX_TOOLWINDOW) with a fixed frame; always on top by
+// Window-manager states through user32: the window is a tool window (Qt's
+// Qt::Tool, whose WS_EX_TOOLWINDOW gives the small caption and no taskbar
+// button of its own) with a fixed frame; always on top by
 // SetWindowPos with HWND_TOPMOST or HWND_NOTOPMOST; the taskbar button by
 // WS_EX_APPWINDOW, which the taskbar reads when the window is shown, so the
 // window is hidden and shown again around the change. Caption and frame go
@@ -32,7 +33,8 @@ protected:
 
 private:
     // Qt writes the extended styles anew whenever its window flags change;
-    // the two bits of ours are put back after each such change.
+    // WS_EX_APPWINDOW, which Qt does not know, is put back after each such
+    // change.
     void erweiterteStileAnwenden(QWidget* fenster);
     void qtFlagsSetzen(QWidget* fenster, Qt::WindowFlags flags);
 
