@@ -6,7 +6,10 @@
 # again: not as it is, and not when another program hands it back as plain
 # text of its own, as clipboard managers do (then only the memory of the
 # published texts knows it). Each next address converted shows that the
-# change before it was handled.
+# change before it was handled. A program that joined the old clipboard
+# viewer chain after this one and passes nothing on (one such member cut off
+# every viewer before it) changes nothing: the program is told of changes by
+# Windows' list of clipboard format listeners.
 # shellcheck source-path=SCRIPTDIR source=../harness.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../harness.sh"
 
@@ -15,6 +18,9 @@ markup() { printf '<a href="%s" target="_blank">%s</a>' "$1" "$1"; }
 
 e2e_preset allowWatchClipboard=Wahr watchClipboard=Wahr
 e2e_start_app
+_e2e_wine "$E2E_KETTENBRECHER" </dev/null >"$E2E_TMP/kette.out" 2>&1 &
+e2e_track_pid $!
+e2e_wait_for grep -q bereit "$E2E_TMP/kette.out"
 e2e_clip_put 'www.example.org'
 e2e_wait_clip "$(markup http://www.example.org)"
 e2e_clip_set 'kein Link'
