@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Windows build under Wine, as the spec's Windows program: the first
+# The Windows build under Wine, as a Windows program: the first
 # start, whose window becomes the foreground window by itself (Qt shows a
 # tool window without activating it; openbox leaves the X focus where it is
 # all the same, so the test then activates it as a click would), an address
