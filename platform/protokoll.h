@@ -14,3 +14,4 @@ Q_DECLARE_LOGGING_CATEGORY(tarvoX11Log)      // "tarvo.x11": key grab, clipboard
 Q_DECLARE_LOGGING_CATEGORY(tarvoPortalLog)   // "tarvo.portal": the shortcut portal
 Q_DECLARE_LOGGING_CATEGORY(tarvoSocketLog)   // "tarvo.socket": the command channel
 Q_DECLARE_LOGGING_CATEGORY(tarvoWaylandLog)  // "tarvo.wayland": the Wayland clipboard
+Q_DECLARE_LOGGING_CATEGORY(tarvoWindowsLog)  // "tarvo.windows": the Win32 implementations

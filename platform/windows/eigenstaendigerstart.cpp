@@ -40,7 +40,7 @@ HANDLE eigenstaendigStarten(const QStringList& argumente) {
     for (;;) {
         const DWORD laenge = GetModuleFileNameW(nullptr, datei.data(), DWORD(datei.size()));
         if (laenge == 0) {
-            qCWarning(tarvoLog) << "cannot find the program file, error" << GetLastError();
+            qCWarning(tarvoWindowsLog) << "cannot find the program file, error" << GetLastError();
             return nullptr;
         }
         if (laenge < datei.size())
@@ -63,7 +63,7 @@ HANDLE eigenstaendigStarten(const QStringList& argumente) {
         CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     &erblich, OPEN_EXISTING, 0, nullptr);
     if (nichts == INVALID_HANDLE_VALUE) {
-        qCWarning(tarvoLog) << "cannot open NUL, error" << GetLastError();
+        qCWarning(tarvoWindowsLog) << "cannot open NUL, error" << GetLastError();
         return nullptr;
     }
     // Only these handles go to the new process.
@@ -93,7 +93,7 @@ HANDLE eigenstaendigStarten(const QStringList& argumente) {
         DeleteProcThreadAttributeList(attribute);
     CloseHandle(nichts);
     if (!gestartet) {
-        qCWarning(tarvoLog) << "cannot start the program, error" << fehler;
+        qCWarning(tarvoWindowsLog) << "cannot start the program, error" << fehler;
         return nullptr;
     }
     CloseHandle(prozess.hThread);

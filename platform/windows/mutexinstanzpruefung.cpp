@@ -27,7 +27,7 @@ bool MutexInstanzpruefung::nehmen(const QString& name, HANDLE& mutex, bool& bese
         if (!mutex) {
             // Another user's object of that name in this session, or no
             // resources: nothing to wait for.
-            qCWarning(tarvoLog).noquote()
+            qCWarning(tarvoWindowsLog).noquote()
                 << "cannot make the mutex" << voll << ", error" << GetLastError();
             return false;
         }

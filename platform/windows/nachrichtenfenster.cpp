@@ -21,13 +21,13 @@ bool klasseRegistrieren(WNDPROC prozedur) {
 
 Nachrichtenfenster::Nachrichtenfenster(Bearbeiter bearbeiter) : bearbeiter_(std::move(bearbeiter)) {
     if (!klasseRegistrieren(&Nachrichtenfenster::prozedur)) {
-        qCWarning(tarvoLog) << "cannot register the message window class, error" << GetLastError();
+        qCWarning(tarvoWindowsLog) << "cannot register the message window class, error" << GetLastError();
         return;
     }
     fenster_ = CreateWindowExW(0, klassenName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
     if (!fenster_) {
-        qCWarning(tarvoLog) << "cannot make a message window, error" << GetLastError();
+        qCWarning(tarvoWindowsLog) << "cannot make a message window, error" << GetLastError();
         return;
     }
     SetWindowLongPtrW(fenster_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -76,7 +76,7 @@ Befehlsaustausch befehlAustauschen(const QString& name, const QByteArray& anfrag
     } schliessen{pipe};
 
     if (!gegenueberIstBenutzer(pipe, true)) {
-        qCWarning(tarvoLog, "the command pipe is served by another user: not used");
+        qCWarning(tarvoWindowsLog, "the command pipe is served by another user: not used");
         a.ergebnis = E::Abgewiesen;
         return a;
     }
@@ -285,7 +285,7 @@ bool PipeBefehlskanal::instanzAnbieten() {
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
             reinterpret_cast<const wchar_t*>(sddl.utf16()), SDDL_REVISION_1, &beschreibung,
             nullptr)) {
-        qCWarning(tarvoLog) << "cannot describe the command pipe's access, error" << GetLastError();
+        qCWarning(tarvoWindowsLog) << "cannot describe the command pipe's access, error" << GetLastError();
         return false;
     }
     SECURITY_ATTRIBUTES zugriff{sizeof(SECURITY_ATTRIBUTES), beschreibung, FALSE};
@@ -298,7 +298,7 @@ bool PipeBefehlskanal::instanzAnbieten() {
     const DWORD fehler = GetLastError();
     LocalFree(beschreibung);
     if (angeboten_ == INVALID_HANDLE_VALUE) {
-        qCWarning(tarvoLog).noquote()
+        qCWarning(tarvoWindowsLog).noquote()
             << "cannot listen for commands at" << pfad << ", error" << fehler
             << (erste_ && fehler == ERROR_ACCESS_DENIED ? "(another program has its name)" : "");
         return false;
@@ -321,7 +321,7 @@ bool PipeBefehlskanal::instanzAnbieten() {
         SetEvent(warten_.hEvent);
         return true;
     default:
-        qCWarning(tarvoLog) << "cannot wait for commands, error" << wie;
+        qCWarning(tarvoWindowsLog) << "cannot wait for commands, error" << wie;
         CloseHandle(angeboten_);
         angeboten_ = INVALID_HANDLE_VALUE;
         return false;
@@ -342,7 +342,7 @@ void PipeBefehlskanal::verbunden() {
     if (!angekommen || !gegenueberIstBenutzer(pipe, false) ||
         int(verbindungen_.size()) >= hoechstVerbindungen) {
         if (angekommen && !gegenueberIstBenutzer(pipe, false))
-            qCWarning(tarvoLog, "command from another user refused");
+            qCWarning(tarvoWindowsLog, "command from another user refused");
         CloseHandle(pipe);
         return;
     }

@@ -24,13 +24,13 @@ bool WindowsHotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
         return false;
     atom_ = GlobalAddAtomW(atomName);
     if (!atom_) {
-        qCWarning(tarvoLog) << "cannot add the global atom for the hotkey, error" << GetLastError();
+        qCWarning(tarvoWindowsLog) << "cannot add the global atom for the hotkey, error" << GetLastError();
         return false;
     }
     const int id = hotkeyIdAusAtom(atom_);
     if (!RegisterHotKey(fenster_.handle(), id, UINT(modifikator), UINT(virtuellerCode))) {
         const DWORD fehler = GetLastError();
-        qCWarning(tarvoLog).noquote()
+        qCWarning(tarvoWindowsLog).noquote()
             << "hotkey" << virtuellerCode << "with modifiers" << modifikator
             << (fehler == ERROR_HOTKEY_ALREADY_REGISTERED
                     ? QStringLiteral("is held by another program")

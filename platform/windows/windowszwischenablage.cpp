@@ -28,7 +28,7 @@ WindowsZwischenablage::WindowsZwischenablage(QObject* parent)
                &Zwischenablage::geaendert);
     lauscht_ = fenster_.handle() && AddClipboardFormatListener(fenster_.handle());
     if (!lauscht_)
-        qCWarning(tarvoLog) << "cannot listen to the clipboard, error" << GetLastError();
+        qCWarning(tarvoWindowsLog) << "cannot listen to the clipboard, error" << GetLastError();
 }
 
 WindowsZwischenablage::~WindowsZwischenablage() {
@@ -69,6 +69,6 @@ void WindowsZwischenablage::schreibenLassen(const std::function<void()>& schreib
     constexpr int fristMs = 500;
     if (!schreibenWiederholen(
             schreiben, [] { return QGuiApplication::clipboard()->ownsClipboard(); }, fristMs))
-        qCWarning(tarvoLog, "the clipboard stayed busy for %d ms: the text was not put there",
+        qCWarning(tarvoWindowsLog, "the clipboard stayed busy for %d ms: the text was not put there",
                   fristMs);
 }

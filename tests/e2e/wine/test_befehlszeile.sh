@@ -58,7 +58,9 @@ e2e_assert_eq "$(e2e_setting einstellungenResetten || true)" '' einstellungenRes
 pid=$_E2E_APP_PID
 aufruf --quit
 e2e_assert_eq "$RC" 0 "--quit"
-e2e_assert_eq "$(gone "$pid" && echo ended)" ended "the program when --quit returned"
+# When --quit returns, Windows has ended the program (its pipe closed only
+# then); the Linux process under Wine may take a moment longer to go.
+e2e_wait_for gone "$pid" || e2e_fail "the program did not end after --quit returned"
 e2e_assert_setting abgestuerzt ''
 e2e_assert_setting history0 www.example.org
 
