@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QThread>
 
 bool eigenerBesitzer() {
     const HWND besitzer = GetClipboardOwner();
@@ -52,6 +51,28 @@ bool WindowsZwischenablage::besitzerAntwortet(int wartezeitMs) {
                                UINT(qMax(1, wartezeitMs)), &ergebnis) != 0;
 }
 
+namespace {
+
+// Waits a moment while handling what other threads send to this thread's
+// windows. The program that holds the clipboard open is often one reading
+// this process's last text: it has asked this process, the owner, to render
+// it (WM_RENDERFORMAT), and holds the clipboard until that is answered, so a
+// plain sleep here would keep it busy for every attempt. Posted messages wait
+// for the event loop as usual.
+void wartenUndGesendetesBearbeiten(int ms) {
+    const QDeadlineTimer frist(ms);
+    for (;;) {
+        MSG nachricht;
+        PeekMessageW(&nachricht, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        const qint64 rest = frist.remainingTime();
+        if (rest <= 0)
+            return;
+        MsgWaitForMultipleObjectsEx(0, nullptr, DWORD(rest), QS_SENDMESSAGE, 0);
+    }
+}
+
+} // namespace
+
 bool schreibenWiederholen(const std::function<void()>& schreiben,
                           const std::function<bool()>& angekommen, int fristMs) {
     const QDeadlineTimer frist(fristMs);
@@ -61,7 +82,7 @@ bool schreibenWiederholen(const std::function<void()>& schreiben,
             return true;
         if (frist.hasExpired())
             return false;
-        QThread::msleep(10);
+        wartenUndGesendetesBearbeiten(10);
     }
 }
 
@@ -69,6 +90,6 @@ void WindowsZwischenablage::schreibenLassen(const std::function<void()>& schreib
     constexpr int fristMs = 500;
     if (!schreibenWiederholen(
             schreiben, [] { return QGuiApplication::clipboard()->ownsClipboard(); }, fristMs))
-        qCWarning(tarvoWindowsLog, "the clipboard stayed busy for %d ms: the text was not put there",
-                  fristMs);
+        qCWarning(tarvoWindowsLog,
+                  "the clipboard stayed busy for %d ms: the text was not put there", fristMs);
 }

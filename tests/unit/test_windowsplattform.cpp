@@ -5,6 +5,7 @@
 #include "platform/qsettings/eigeneablage.h"
 #include "platform/qsettings/qsettingsspeicher.h"
 #include "platform/windows/mutexinstanzpruefung.h"
+#include "platform/windows/nachrichtenfenster.h"
 #include "platform/windows/pipebefehlskanal.h"
 #include "platform/windows/windowshotkey.h"
 #include "platform/windows/windowszwischenablage.h"
@@ -15,6 +16,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <future>
@@ -303,6 +305,28 @@ private slots:
             QVERIFY(uhr.elapsed() >= 200);
             QVERIFY(versuche > 2);
         }
+    }
+
+    // The program holding the clipboard open is one reading this process's
+    // text: it waits for this process to render it (a message sent to a
+    // window of this thread) and lets go only then. The attempts are made
+    // while answering it, so the write gets through in time.
+    void ablageSchreibenBeantwortetLeser() {
+        std::atomic<bool> offen{true};
+        Nachrichtenfenster besitzer([&](UINT n, WPARAM, LPARAM) {
+            return n == WM_APP; // rendered: answered
+        });
+        QVERIFY(besitzer.handle());
+        std::thread leser([&] {
+            SendMessageTimeoutW(besitzer.handle(), WM_APP, 0, 0, SMTO_BLOCK, 5000, nullptr);
+            offen = false;
+        });
+        int versuche = 0;
+        const bool geschrieben =
+            schreibenWiederholen([&] { ++versuche; }, [&] { return !offen; }, 2000);
+        leser.join();
+        QVERIFY(geschrieben);
+        QVERIFY(versuche >= 1);
     }
 
     // A caller that asks before the instance listens, and connects the
