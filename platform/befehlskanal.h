@@ -20,6 +20,37 @@ struct Befehlsaustausch {
     QByteArray antwort; // without its line break
 };
 
+// The protocol itself, the same over every kind of connection.
+
+// Moves bytes over one connection before the deadline, out (schreiben) or in:
+// how many; 0 when a read finds the connection closed; -1 when it broke; -2
+// when the deadline passed.
+using Uebertragung =
+    std::function<qint64(bool schreiben, char* puffer, qint64 laenge, QDeadlineTimer frist)>;
+
+// The caller's side, once connected: the request line out, one answer line (at
+// most 1 KiB) in, both before frist; with bisZumEnde then the wait, until
+// endeFrist, for the instance to close its end.
+Befehlsaustausch anfrageAustauschen(const QByteArray& anfrage, QDeadlineTimer frist,
+                                    bool bisZumEnde, QDeadlineTimer endeFrist,
+                                    const Uebertragung& uebertragen);
+
+// The instance's side: the request line as its pieces arrive.
+class Anfragezeile {
+public:
+    // How long the instance waits for a caller's line, and the longest line.
+    static constexpr int fristMs = 2000;
+    static constexpr qsizetype hoechstens = 64;
+
+    enum class Stand { Unvollstaendig, Zulang, Vollstaendig };
+    Stand anhaengen(const char* daten, qsizetype laenge);
+    // The line without its break and surrounding blanks, once Vollstaendig.
+    QByteArray zeile() const;
+
+private:
+    QByteArray puffer_;
+};
+
 // One request that reached the running instance, waiting for its answer.
 class Befehlsanfrage {
 public:

@@ -56,7 +56,6 @@ bool warten(int fd, short ereignisse, QDeadlineTimer frist) {
 Befehlsaustausch befehlAustauschen(const QString& pfad, const QByteArray& anfrage,
                                    QDeadlineTimer frist, bool bisZumEnde,
                                    QDeadlineTimer endeFrist) {
-    using E = Befehlsaustausch::Ergebnis;
     Befehlsaustausch a;
     const QByteArray name = QFile::encodeName(pfad);
     sockaddr_un adresse{};
@@ -77,53 +76,21 @@ Befehlsaustausch befehlAustauschen(const QString& pfad, const QByteArray& anfrag
     if (verbunden != 0)
         return a;
 
-    a.ergebnis = E::KeineAntwort;
-    const QByteArray zeile = anfrage + '\n';
-    qsizetype gesendet = 0;
-    while (gesendet < zeile.size()) {
-        if (!warten(s.fd(), POLLOUT, frist))
-            return a;
-        const ssize_t n = ::send(s.fd(), zeile.constData() + gesendet,
-                                 size_t(zeile.size() - gesendet), MSG_NOSIGNAL);
-        if (n < 0 && errno != EINTR && errno != EAGAIN) {
-            a.ergebnis = E::Abgewiesen;
-            return a;
-        }
-        if (n > 0)
-            gesendet += n;
-    }
-
-    QByteArray gelesen;
-    char puffer[256];
-    for (;;) {
-        if (!warten(s.fd(), POLLIN, frist))
-            return a;
-        const ssize_t n = ::recv(s.fd(), puffer, sizeof puffer, 0);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n <= 0) {
-            a.ergebnis = E::Abgewiesen;
-            return a;
-        }
-        gelesen.append(puffer, n);
-        const qsizetype ende = gelesen.indexOf('\n');
-        if (ende >= 0) {
-            a.ergebnis = E::Beantwortet;
-            a.antwort = gelesen.left(ende);
-            break;
-        }
-        if (gelesen.size() > 1024) {
-            a.ergebnis = E::Abgewiesen;
-            return a;
-        }
-    }
-
-    while (bisZumEnde && warten(s.fd(), POLLIN, endeFrist)) {
-        const ssize_t n = ::recv(s.fd(), puffer, sizeof puffer, 0);
-        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN))
-            break;
-    }
-    return a;
+    const int fd = s.fd();
+    return anfrageAustauschen(
+        anfrage, frist, bisZumEnde, endeFrist,
+        [fd](bool schreiben, char* puffer, qint64 laenge, QDeadlineTimer f) -> qint64 {
+            for (;;) {
+                if (!warten(fd, schreiben ? POLLOUT : POLLIN, f))
+                    return -2;
+                const ssize_t n = schreiben ? ::send(fd, puffer, size_t(laenge), MSG_NOSIGNAL)
+                                            : ::recv(fd, puffer, size_t(laenge), 0);
+                if (n >= 0)
+                    return n;
+                if (errno != EINTR && errno != EAGAIN)
+                    return -1;
+            }
+        });
 }
 
 bool gleicherBenutzerAmSocket(int socket) {
@@ -134,10 +101,6 @@ bool gleicherBenutzerAmSocket(int socket) {
         return false;
     return gegenueber.uid == ::geteuid();
 }
-
-// How long the instance waits for a caller's request line, and its longest.
-constexpr int anfragefristMs = 2000;
-constexpr qsizetype hoechstAnfrage = 64;
 
 } // namespace
 
@@ -153,7 +116,7 @@ public:
             if (!gelesen_)
                 schliessen();
         });
-        frist_->start(anfragefristMs);
+        frist_->start(Anfragezeile::fristMs);
     }
     ~Verbindung() override {
         kanal_ = nullptr;
@@ -184,7 +147,7 @@ public:
     }
 
     void lesen() {
-        char puffer[hoechstAnfrage + 1];
+        char puffer[Anfragezeile::hoechstens + 1];
         const ssize_t n = ::recv(fd_, puffer, sizeof puffer, MSG_DONTWAIT);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             return;
@@ -192,18 +155,20 @@ public:
             schliessen();
             return;
         }
-        puffer_.append(puffer, n);
-        const qsizetype ende = puffer_.indexOf('\n');
-        if (ende < 0) {
-            if (puffer_.size() > hoechstAnfrage)
-                schliessen();
+        switch (zeile_.anhaengen(puffer, n)) {
+        case Anfragezeile::Stand::Unvollstaendig:
             return;
+        case Anfragezeile::Stand::Zulang:
+            schliessen();
+            return;
+        case Anfragezeile::Stand::Vollstaendig:
+            break;
         }
         gelesen_ = true;
         melder_->setEnabled(false);
         frist_->stop();
         if (kanal_ && kanal_->bearbeiten_)
-            kanal_->bearbeiten_(puffer_.left(ende).trimmed(), selbst_.lock());
+            kanal_->bearbeiten_(zeile_.zeile(), selbst_.lock());
     }
 
     void schliessen() {
@@ -232,7 +197,7 @@ private:
     int fd_;
     QSocketNotifier* melder_ = nullptr;
     QTimer* frist_ = nullptr;
-    QByteArray puffer_;
+    Anfragezeile zeile_;
     bool gelesen_ = false;
 };
 
@@ -312,8 +277,9 @@ bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
     }
     if (pfad.isEmpty()) {
         if (besetzt.isEmpty())
-            qCWarning(tarvoSocketLog, "no safe place for the command socket without a private folder: "
-                                "commands from the command line are off");
+            qCWarning(tarvoSocketLog,
+                      "no safe place for the command socket without a private folder: "
+                      "commands from the command line are off");
         else
             qCWarning(tarvoSocketLog).noquote()
                 << "no safe place for the command socket:" << besetzt.join(QStringLiteral(", "))
@@ -322,7 +288,7 @@ bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
     }
     if (!besetzt.isEmpty())
         qCWarning(tarvoSocketLog).noquote() << "the command socket is at" << pfad << "instead of"
-                                      << besetzt.join(QStringLiteral(", "));
+                                            << besetzt.join(QStringLiteral(", "));
     const QByteArray name = QFile::encodeName(pfad);
     sockaddr_un adresse{};
     adresse.sun_family = AF_UNIX;
@@ -337,7 +303,7 @@ bool UnixBefehlskanal::lauschen(Bearbeiter bearbeiten) {
     if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0 ||
         ::chmod(name.constData(), 0600) != 0 || ::listen(fd, 64) != 0) {
         qCWarning(tarvoSocketLog) << "cannot listen for commands at" << pfad << ":"
-                            << std::strerror(errno);
+                                  << std::strerror(errno);
         if (fd >= 0)
             ::close(fd);
         return false;

@@ -13,10 +13,6 @@
 
 namespace {
 
-// How long the instance waits for a caller's request line, and its longest.
-constexpr int anfragefristMs = 2000;
-constexpr qsizetype hoechstAnfrage = 64;
-
 DWORD millisekunden(QDeadlineTimer frist) {
     const qint64 rest = frist.remainingTime();
     return rest < 0 ? INFINITE : DWORD(qMin<qint64>(rest, 0x7fffffff));
@@ -81,46 +77,11 @@ Befehlsaustausch befehlAustauschen(const QString& name, const QByteArray& anfrag
         return a;
     }
 
-    a.ergebnis = E::KeineAntwort;
-    QByteArray zeile = anfrage + '\n';
-    for (qsizetype gesendet = 0; gesendet < zeile.size();) {
-        const qint64 n =
-            uebertragen(pipe, true, zeile.data() + gesendet, DWORD(zeile.size() - gesendet), frist);
-        if (n == -2)
-            return a;
-        if (n < 0) {
-            a.ergebnis = E::Abgewiesen;
-            return a;
-        }
-        gesendet += n;
-    }
-
-    QByteArray gelesen;
-    char puffer[256];
-    for (;;) {
-        const qint64 n = uebertragen(pipe, false, puffer, sizeof puffer, frist);
-        if (n == -2)
-            return a;
-        if (n <= 0) {
-            a.ergebnis = E::Abgewiesen;
-            return a;
-        }
-        gelesen.append(puffer, n);
-        const qsizetype ende = gelesen.indexOf('\n');
-        if (ende >= 0) {
-            a.ergebnis = E::Beantwortet;
-            a.antwort = gelesen.left(ende);
-            break;
-        }
-        if (gelesen.size() > 1024) {
-            a.ergebnis = E::Abgewiesen;
-            return a;
-        }
-    }
-    // The instance closes its end when its process has ended.
-    while (bisZumEnde && uebertragen(pipe, false, puffer, sizeof puffer, endeFrist) > 0) {
-    }
-    return a;
+    return anfrageAustauschen(
+        anfrage, frist, bisZumEnde, endeFrist,
+        [pipe](bool schreiben, char* puffer, qint64 laenge, QDeadlineTimer f) {
+            return uebertragen(pipe, schreiben, puffer, DWORD(laenge), f);
+        });
 }
 
 } // namespace
@@ -138,7 +99,7 @@ public:
             if (!zeileDa_)
                 schliessen();
         });
-        frist_->start(anfragefristMs);
+        frist_->start(Anfragezeile::fristMs);
         weiterlesen();
     }
     ~Verbindung() override {
@@ -159,7 +120,8 @@ public:
             return;
         QByteArray ganz = zeile + '\n';
         // A few bytes into an empty pipe buffer: done at once.
-        uebertragen(pipe_, true, ganz.data(), DWORD(ganz.size()), QDeadlineTimer(anfragefristMs));
+        uebertragen(pipe_, true, ganz.data(), DWORD(ganz.size()),
+                    QDeadlineTimer(Anfragezeile::fristMs));
         // Never closed: Windows closes the pipe when the process ends, and
         // only then does the caller see its end.
         if (bisProzessende)
@@ -216,30 +178,31 @@ private:
             schliessen();
             return;
         }
-        anfrage_.append(puffer_, qsizetype(n));
-        const qsizetype ende = anfrage_.indexOf('\n');
-        if (ende < 0) {
-            if (anfrage_.size() > hoechstAnfrage)
-                schliessen();
-            else
-                weiterlesen();
+        switch (anfrage_.anhaengen(puffer_, qsizetype(n))) {
+        case Anfragezeile::Stand::Unvollstaendig:
+            weiterlesen();
             return;
+        case Anfragezeile::Stand::Zulang:
+            schliessen();
+            return;
+        case Anfragezeile::Stand::Vollstaendig:
+            break;
         }
         zeileDa_ = true;
         frist_->stop();
         melder_->setEnabled(false);
         if (kanal_ && kanal_->bearbeiten_)
-            kanal_->bearbeiten_(anfrage_.left(ende).trimmed(), selbst_.lock());
+            kanal_->bearbeiten_(anfrage_.zeile(), selbst_.lock());
     }
 
     PipeBefehlskanal* kanal_;
     HANDLE pipe_;
     OVERLAPPED lesen_{};
     bool leseAusstehend_ = false;
-    char puffer_[hoechstAnfrage + 1];
+    char puffer_[Anfragezeile::hoechstens + 1];
     QWinEventNotifier* melder_ = nullptr;
     QTimer* frist_ = nullptr;
-    QByteArray anfrage_;
+    Anfragezeile anfrage_;
     bool zeileDa_ = false;
 };
 
@@ -285,7 +248,8 @@ bool PipeBefehlskanal::instanzAnbieten() {
     if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(
             reinterpret_cast<const wchar_t*>(sddl.utf16()), SDDL_REVISION_1, &beschreibung,
             nullptr)) {
-        qCWarning(tarvoWindowsLog) << "cannot describe the command pipe's access, error" << GetLastError();
+        qCWarning(tarvoWindowsLog)
+            << "cannot describe the command pipe's access, error" << GetLastError();
         return false;
     }
     SECURITY_ATTRIBUTES zugriff{sizeof(SECURITY_ATTRIBUTES), beschreibung, FALSE};
