@@ -56,9 +56,14 @@ EOS
     VERWALTER_PID=$!
     e2e_track_pid "$VERWALTER_PID"
 }
+# The watch first, then the clipboard emptied: the copy the manager left
+# serving ends as an owner does when another takes the clipboard, and only
+# then removes the buffer it keeps in /tmp (a signal would leave it there).
+_verwalter_gruppe_leer() { ! kill -0 -- "-$VERWALTER_PID" 2>/dev/null; }
 verwalter_beenden() {
-    kill -TERM -- "-$VERWALTER_PID" 2>/dev/null || true
     _e2e_reap "$VERWALTER_PID"
+    timeout 3 wl-copy --clear </dev/null >/dev/null 2>&1 || true
+    _e2e_poll 3 _verwalter_gruppe_leer || kill -TERM -- "-$VERWALTER_PID" 2>/dev/null || true
 }
 # The clipboard holds TEXT as the manager's copy (without the program's
 # marker): what the manager took back is in place.
