@@ -681,10 +681,24 @@ _e2e_require_app() {
 }
 
 # Raises and focuses the program's window and waits until it has the keyboard.
+# Asked again each second while it has not: a window manager drops a request
+# for a window that its program is still mapping again (Wine does so when the
+# styles change right after the first show).
+_e2e_activate_try() {
+    _e2e_is_active && return 0
+    _e2e_now
+    if [ "$_E2E_NOW" -ge "$_E2E_NEXT_ACTIVATE" ]; then
+        timeout 10 xdotool windowactivate "$E2E_WID" >/dev/null 2>&1 || true
+        _E2E_NEXT_ACTIVATE=$((_E2E_NOW + 1000))
+    fi
+    return 1
+}
 e2e_activate() {
     _e2e_require_app
     timeout 10 xdotool windowactivate --sync "$E2E_WID" >/dev/null 2>&1 || true
-    _e2e_poll "$E2E_TIMEOUT" _e2e_is_active ||
+    _e2e_now
+    _E2E_NEXT_ACTIVATE=$((_E2E_NOW + 1000))
+    _e2e_poll "$E2E_TIMEOUT" _e2e_activate_try ||
         e2e_fail "window $E2E_WID did not become active (active: $(xdotool getactivewindow 2>/dev/null || echo none))"
 }
 
