@@ -125,7 +125,8 @@ private slots:
                            ? handle.value<QDBusObjectPath>().path()
                            : handle.toString();
             if (code != 0 || sitzung_.isEmpty()) {
-                qCWarning(tarvoPortalLog) << "global shortcuts portal: no session, response" << code;
+                qCWarning(tarvoPortalLog)
+                    << "global shortcuts portal: no session, response" << code;
                 sitzung_.clear();
                 versucht_.clear();
                 verfuegbar_ = false;
@@ -137,13 +138,13 @@ private slots:
             // Refused or cancelled by the user: asked again only for another
             // combination.
             qCWarning(tarvoPortalLog) << "global shortcuts portal: shortcut" << versucht_
-                                << "not bound, response" << code;
+                                      << "not bound, response" << code;
         } else if (!kuerzelGebunden(ergebnisse)) {
             // The answer lists what the desktop has bound; a portal may answer
             // 0 and bind nothing (KDE Plasma 5.27 binds only what the session
             // was created with).
             qCWarning(tarvoPortalLog) << "global shortcuts portal: shortcut" << versucht_
-                                << "answered but not bound; the X11 grab alone holds it";
+                                      << "answered but not bound; the X11 grab alone holds it";
         } else {
             gebunden_ = versucht_;
         }
@@ -208,7 +209,7 @@ private:
                     QDBusPendingReply<QDBusObjectPath> handle = *w;
                     if (handle.isError()) {
                         qCWarning(tarvoPortalLog) << "global shortcuts portal:" << methode
-                                            << "failed:" << handle.error().message();
+                                                  << "failed:" << handle.error().message();
                         anfrageBeenden();
                         verfuegbar_ = false;
                         return;

@@ -130,7 +130,8 @@ bool eigenstaendigStarten(const QStringList& argumente, int weiterreichen) {
     const int forkFehler = errno;
     ::close(rueckmeldung[1]);
     if (mitte < 0) {
-        qCWarning(tarvoSocketLog).noquote() << "cannot start the program:" << systemGrund(forkFehler);
+        qCWarning(tarvoSocketLog).noquote()
+            << "cannot start the program:" << systemGrund(forkFehler);
         ::close(rueckmeldung[0]);
         return false;
     }

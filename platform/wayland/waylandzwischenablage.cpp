@@ -618,7 +618,7 @@ std::unique_ptr<WaylandAblage> WaylandAblage::verbinden() {
     wl_display* anzeige = wl_display_connect(name.constData());
     if (!anzeige) {
         qCWarning(tarvoWaylandLog) << "no connection to the Wayland display" << name << "("
-                            << std::strerror(errno) << "): the clipboard through XWayland";
+                                   << std::strerror(errno) << "): the clipboard through XWayland";
         return nullptr;
     }
     // Asks for the globals and waits for them, within a bound: a
@@ -638,15 +638,16 @@ std::unique_ptr<WaylandAblage> WaylandAblage::verbinden() {
         // Having failed, it has taken the connection down with it.
         if (!ablage)
             qCWarning(tarvoWaylandLog, "the compositor's data-control protocol did not answer: the "
-                                "clipboard through XWayland");
+                                       "clipboard through XWayland");
         return ablage;
     }
     if (!beantwortet)
-        qCWarning(tarvoWaylandLog) << "the Wayland display" << name
-                            << "did not answer: the clipboard through XWayland";
+        qCWarning(tarvoWaylandLog)
+            << "the Wayland display" << name << "did not answer: the clipboard through XWayland";
     else
-        qCInfo(tarvoWaylandLog) << "the Wayland display" << name
-                         << "offers no data-control protocol: the clipboard through XWayland";
+        qCInfo(tarvoWaylandLog)
+            << "the Wayland display" << name
+            << "offers no data-control protocol: the clipboard through XWayland";
     wl_registry_destroy(reg);
     wl_display_disconnect(anzeige);
     return nullptr;

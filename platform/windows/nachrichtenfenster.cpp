@@ -21,7 +21,8 @@ bool klasseRegistrieren(WNDPROC prozedur) {
 
 Nachrichtenfenster::Nachrichtenfenster(Bearbeiter bearbeiter) : bearbeiter_(std::move(bearbeiter)) {
     if (!klasseRegistrieren(&Nachrichtenfenster::prozedur)) {
-        qCWarning(tarvoWindowsLog) << "cannot register the message window class, error" << GetLastError();
+        qCWarning(tarvoWindowsLog)
+            << "cannot register the message window class, error" << GetLastError();
         return;
     }
     fenster_ = CreateWindowExW(0, klassenName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,

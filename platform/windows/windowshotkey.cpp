@@ -24,7 +24,8 @@ bool WindowsHotkey::registrieren(qint32 virtuellerCode, qint32 modifikator,
         return false;
     atom_ = GlobalAddAtomW(atomName);
     if (!atom_) {
-        qCWarning(tarvoWindowsLog) << "cannot add the global atom for the hotkey, error" << GetLastError();
+        qCWarning(tarvoWindowsLog)
+            << "cannot add the global atom for the hotkey, error" << GetLastError();
         return false;
     }
     const int id = hotkeyIdAusAtom(atom_);

@@ -57,7 +57,7 @@ void X11Zwischenablage::schreibenLassen(const std::function<void()>& schreiben) 
             static bool gemeldet = false;
             if (!std::exchange(gemeldet, true))
                 qCWarning(tarvoX11Log, "Qt's selection owner window not found: the clipboard is "
-                                    "written at Qt's own time stamp");
+                                       "written at Qt's own time stamp");
         }
     }
     schreiben();
