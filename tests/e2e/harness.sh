@@ -1036,6 +1036,21 @@ _e2e_wine() {
     "$(wine_programm)" "$@"
 }
 
+# Another Windows program in front: Wine's Notepad, active, its window in
+# E2E_NOTEPAD.
+_e2e_notepad_da() {
+    E2E_NOTEPAD=$(xdotool search --onlyvisible --name 'Notepad$' 2>/dev/null | head -n 1)
+    [ -n "$E2E_NOTEPAD" ]
+}
+_e2e_notepad_vorn() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$E2E_NOTEPAD" ]; }
+e2e_wine_notepad_in_front() {
+    _e2e_wine notepad </dev/null >/dev/null 2>&1 &
+    e2e_track_pid $!
+    e2e_wait_for _e2e_notepad_da
+    timeout 10 xdotool windowactivate --sync "$E2E_NOTEPAD" >/dev/null 2>&1 || true
+    e2e_wait_for _e2e_notepad_vorn
+}
+
 # The value of KEY in the program's section of the registry into E2E_SETTING
 # (value names meet whatever their letter case); status 1 when there is none.
 # reg.exe prints "    NAME    REG_SZ    VALUE".
@@ -1120,6 +1135,23 @@ e2e_outer_corner() {
     echo "$((x - l)) $((y - t))"
 }
 
+e2e_corner_is() { [ "$(e2e_outer_corner)" = "$1" ]; }
+
+# A left-button drag on a free area (the caption "Hier Link einfügen:"), in
+# two steps: the window moves by exactly the pointer's travel.
+e2e_drag_by() {  # DX DY
+    local before x y
+    before=$(e2e_outer_corner)
+    e2e_pointer_to Label1
+    xdotool mousedown 1
+    xdotool mousemove_relative -- "$(($1 / 2))" "$(($2 / 2))"
+    xdotool mousemove_relative -- "$(($1 - $1 / 2))" "$(($2 - $2 / 2))"
+    xdotool mouseup 1
+    read -r x y <<<"$before"
+    e2e_wait_for e2e_corner_is "$((x + $1)) $((y + $2))"
+    e2e_assert_eq "$(e2e_outer_corner)" "$((x + $1)) $((y + $2))" "corner after dragging by $1 $2"
+}
+
 e2e_has_wm_state() {  # ATOM (e.g. _NET_WM_STATE_ABOVE)
     xprop -id "$E2E_WID" _NET_WM_STATE 2>/dev/null | grep -qw "$1"
 }
@@ -1148,6 +1180,15 @@ e2e_open_options() {
     e2e_click Command5
     e2e_key o
     e2e_wait_window "$_E2E_APP_PID" "$E2E_OPTIONEN_TITEL"
+}
+# The link standards submenu, behind the arrow button at the bottom right:
+# "Linkstandards" is the menu's fourth entry, "Konfigurieren..." the first of
+# its submenu. The editor's title in E2E_STANDARDS_TITEL.
+E2E_STANDARDS_TITEL='Tarvo Linkgenerator - Benutzerdefinierte Linkstandards'
+e2e_open_standards_menu() {
+    e2e_activate
+    e2e_click Command5
+    e2e_key Down Down Down Down Right
 }
 e2e_options_closed() {
     ! xdotool search --all --onlyvisible --name "^${E2E_OPTIONEN_TITEL}\$" >/dev/null 2>&1

@@ -10,7 +10,6 @@ e2e_start_x
 
 size_is() { read -r _ _ w h < <(e2e_client_geometry); [ "$w $h" = "$1" ]; }
 frame_is() { [ "$(e2e_frame_extents)" "$1" "0 0 0 0" ]; }   # = or !=
-corner_is() { [ "$(e2e_outer_corner)" = "$1" ]; }
 
 shot_dir=${E2E_ARTIFACT_DIR:-}
 
@@ -35,7 +34,7 @@ for mode in 0 1 2 3 7; do
     else
         e2e_wait_for size_is "177 17"; e2e_wait_for frame_is '='
     fi
-    e2e_wait_for corner_is "300 200"
+    e2e_wait_for e2e_corner_is "300 200"
     e2e_assert_eq "$(e2e_outer_corner)" "300 200" "outer corner, mode $mode, small"
     e2e_assert_setting hoehe klein
     [ -z "$shot_dir" ] || import -window root -crop 260x180+290+180 "$shot_dir/mode$mode-small.png"

@@ -8,13 +8,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-titel='Tarvo Linkgenerator - Benutzerdefinierte Linkstandards'
-
-linkstandards_menue() {
-    e2e_activate
-    e2e_click Command5
-    e2e_key Down Down Down Down Right
-}
 
 # The pointer over the name box of row I (0 to 4) of the editor, shown as
 # window E2E_BOX: 16 pixels from the left, rows 24 pixels apart from 48 down.
@@ -26,9 +19,9 @@ zum_namen() {  # I
 }
 
 e2e_start_app
-linkstandards_menue
+e2e_open_standards_menu
 e2e_key Return
-e2e_wait_window "$_E2E_APP_PID" "$titel"
+e2e_wait_window "$_E2E_APP_PID" "$E2E_STANDARDS_TITEL"
 
 # A right click on the third row's name: "Vorlage einsetzen" is the menu's
 # last entry, Markdown the first template.
@@ -41,14 +34,14 @@ xdotool click 1
 e2e_key Menu
 e2e_key Up Right Down Down Down Down Down Down Return
 e2e_key alt+o
-e2e_wait_for bash -c "! xdotool search --all --onlyvisible --name '^${titel}\$' >/dev/null 2>&1"
+e2e_wait_for bash -c "! xdotool search --all --onlyvisible --name '^${E2E_STANDARDS_TITEL}\$' >/dev/null 2>&1"
 e2e_assert_setting namestandards2 'Markdown;[%ALTURL](%URL);![%ALT](%URL)'
 e2e_assert_setting namestandards3 ''
 e2e_assert_setting namestandards4 'Textile;"%ALTURL":%URL;!%URL(%ALTURL)!'
 e2e_assert_setting namestandards1 'phpBB;[URL]%URL[/URL];[IMG]%URL[/IMG]'
 
 # Markdown is the third standard of the menu.
-linkstandards_menue
+e2e_open_standards_menu
 e2e_key Down Down Down Return
 e2e_activate
 e2e_type 'www.example.org'

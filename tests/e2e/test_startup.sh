@@ -10,14 +10,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 # Qt's buttons in German: "&Ja" and "&Nein".
 export LANGUAGE=de
 e2e_start_x
-corner_is() { [ "$(e2e_outer_corner)" = "$1" ]; }
 # A key that is missing or empty.
 assert_unset() { e2e_assert_eq "$(e2e_setting "$1" || true)" '' "$1"; }
 gone() { ! kill -0 "$1" 2>/dev/null || [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ]; }
 
 # First start on an empty configuration: defaults written, large window at 0,0.
 e2e_start_app
-e2e_wait_for corner_is "0 0"
+e2e_wait_for e2e_corner_is "0 0"
 e2e_assert_eq "$(e2e_outer_corner)" "0 0" "position of a first start"
 read -r _ _ w h < <(e2e_client_geometry)
 e2e_assert_eq "$w $h" "153 121" "size of a first start"

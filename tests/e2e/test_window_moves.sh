@@ -7,32 +7,16 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 e2e_start_x
-corner_is() { [ "$(e2e_outer_corner)" = "$1" ]; }
-
-# A left-button drag on a free area (the caption "Hier Link einfügen:") moves
-# the window by exactly the pointer's travel.
-drag_by() {  # DX DY
-    local before x y
-    before=$(e2e_outer_corner)
-    e2e_pointer_to Label1
-    xdotool mousedown 1
-    xdotool mousemove_relative -- "$(($1 / 2))" "$(($2 / 2))"
-    xdotool mousemove_relative -- "$(($1 - $1 / 2))" "$(($2 - $2 / 2))"
-    xdotool mouseup 1
-    read -r x y <<<"$before"
-    e2e_wait_for corner_is "$((x + $1)) $((y + $2))"
-    e2e_assert_eq "$(e2e_outer_corner)" "$((x + $1)) $((y + $2))" "corner after dragging by $1 $2"
-}
 
 # With caption; a stored position with a negative x, 4 pixels past the left
 # edge: the window opens at the edge. onTop keeps it above.
 e2e_preset altx=-4 alty=30 captionmodus=0 onTop=Wahr rechtsklickquits=Falsch
 e2e_start_app
-e2e_wait_for corner_is "0 30"
+e2e_wait_for e2e_corner_is "0 30"
 e2e_assert_eq "$(e2e_outer_corner)" "0 30" "position stored partly off the screen"
 e2e_wait_for e2e_has_wm_state _NET_WM_STATE_ABOVE
-drag_by 120 75
-drag_by -150 -20              # past the left screen edge: the drag may go there
+e2e_drag_by 120 75
+e2e_drag_by -150 -20              # past the left screen edge: the drag may go there
 # A right click on the free area does nothing while right-click quit is off.
 e2e_click Label1 3
 e2e_click Label1 3
@@ -46,8 +30,8 @@ e2e_assert_setting alty 85
 # the window topmost.
 e2e_preset altx=200 alty=100 captionmodus=3 onTop=Falsch savePosition=Falsch
 e2e_start_app
-e2e_wait_for corner_is "200 100"
-drag_by 33 -47
+e2e_wait_for e2e_corner_is "200 100"
+e2e_drag_by 33 -47
 e2e_click Command3
 e2e_wait_for e2e_has_wm_state _NET_WM_STATE_ABOVE
 e2e_stop_app
@@ -70,7 +54,7 @@ e2e_start_app
 read -r _ _ w h <<<"$(e2e_client_geometry)"
 read -r l r t b <<<"$(e2e_frame_extents)"
 ecke="$((1280 - w - l - r)) $((1024 - h - t - b))"
-e2e_wait_for corner_is "$ecke"
+e2e_wait_for e2e_corner_is "$ecke"
 e2e_assert_eq "$(e2e_outer_corner)" "$ecke" "position stored off the screen"
 e2e_stop_app
 e2e_assert_setting altx 3000
@@ -78,7 +62,7 @@ e2e_assert_setting alty 2000
 # Without caption too, only the window wholly on the screen is seen whole.
 e2e_preset altx=-100 alty=40 captionmodus=3
 e2e_start_app
-e2e_wait_for corner_is "0 40"
+e2e_wait_for e2e_corner_is "0 40"
 e2e_assert_eq "$(e2e_outer_corner)" "0 40" "caption-less window partly off the screen"
 e2e_stop_app
 

@@ -11,29 +11,16 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../harness.sh"
 
 e2e_start_x
-corner_is() { [ "$(e2e_outer_corner)" = "$1" ]; }
 CAPTION=0xC00000
-drag_by() {  # DX DY
-    local before x y
-    before=$(e2e_outer_corner)
-    e2e_pointer_to Label1
-    xdotool mousedown 1
-    xdotool mousemove_relative -- "$(($1 / 2))" "$(($2 / 2))"
-    xdotool mousemove_relative -- "$(($1 - $1 / 2))" "$(($2 - $2 / 2))"
-    xdotool mouseup 1
-    read -r x y <<<"$before"
-    e2e_wait_for corner_is "$((x + $1)) $((y + $2))"
-    e2e_assert_eq "$(e2e_outer_corner)" "$((x + $1)) $((y + $2))" "corner after dragging by $1 $2"
-}
 
 # Never a caption: the client is the whole window.
 e2e_preset altx=200 alty=100 captionmodus=3
 e2e_start_app
-e2e_wait_for corner_is "200 100"
+e2e_wait_for e2e_corner_is "200 100"
 read -r stil _ links oben rechts unten _ _ cw ch _ < <(e2e_fensterstil)
 e2e_assert_eq "$(( 0x$stil & CAPTION ))" 0 "caption style bits"
 e2e_assert_eq "$(( rechts - links )) $(( unten - oben ))" "$cw $ch" "outer size without frame"
-drag_by 33 -47
+e2e_drag_by 33 -47
 e2e_click Command3
 klein() { read -r _ _ _ _ _ _ _ _ cw ch _ < <(e2e_fensterstil); [ "$cw $ch" = "177 17" ]; }
 e2e_wait_for klein
@@ -48,11 +35,11 @@ e2e_assert_setting abgestuerzt ''
 # With caption: dragged, closed, and the next start opens it where it was.
 e2e_preset captionmodus=0
 e2e_start_app
-drag_by 120 75
+e2e_drag_by 120 75
 ecke=$(e2e_outer_corner)
 e2e_stop_app
 e2e_start_app
-e2e_wait_for corner_is "$ecke"
+e2e_wait_for e2e_corner_is "$ecke"
 e2e_assert_eq "$(e2e_outer_corner)" "$ecke" "corner at the next start"
 e2e_stop_app
 

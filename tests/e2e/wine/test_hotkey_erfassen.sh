@@ -27,13 +27,7 @@ e2e_key alt+o
 e2e_wait_for e2e_options_closed
 
 # Another Windows program in front: Wine's Notepad.
-_e2e_wine notepad </dev/null >/dev/null 2>&1 &
-e2e_track_pid $!
-notepad() { editor=$(xdotool search --onlyvisible --name 'Notepad$' 2>/dev/null | head -n 1); [ -n "$editor" ]; }
-e2e_wait_for notepad
-timeout 10 xdotool windowactivate --sync "$editor" >/dev/null 2>&1 || true
-vorn() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$editor" ]; }
-e2e_wait_for vorn
+e2e_wine_notepad_in_front
 e2e_clip_set 'www.example.org'
 xdotool key ctrl+alt+odiaeresis
 e2e_wait_clip "$(markup http://www.example.org)"
