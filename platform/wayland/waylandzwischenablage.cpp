@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wayland/waylandzwischenablage.h"
 
+#include "platform/klartext.h"
 #include "platform/protokoll.h"
 
 #include <QDeadlineTimer>
 #include <QSocketNotifier>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <wayland-client.h>
@@ -48,16 +48,13 @@ QByteArray textForm(const QList<QByteArray>& angeboten) {
     return {};
 }
 
-// Plain text/plain, TEXT and STRING carry no charset: Wayland programs write
-// UTF-8 there too; STRING is Latin-1 by X11's rules, so is what is no UTF-8.
+// Wayland programs write UTF-8 also under STRING, which by X11's rules is
+// Latin-1: there it is read like text/plain, UTF-8 where it is valid.
 QString textAusBytes(QByteArray bytes, const QByteArray& form) {
     if (bytes.endsWith('\0'))
         bytes.chop(1);
-    if (form == textFormen[0] || form == textFormen[1])
-        return QString::fromUtf8(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    return klartextAusForm(form == "STRING" ? QByteArray("text/plain") : form, bytes)
+        .value_or(QString());
 }
 
 QByteArray bytesAusText(const QString& text, const QByteArray& form) {

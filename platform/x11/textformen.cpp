@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/x11/textformen.h"
 
-#include <QStringDecoder>
+#include "platform/klartext.h"
+
 
 #include <iconv.h>
 
@@ -9,16 +10,6 @@ namespace {
 
 constexpr uchar esc = 0x1b;
 constexpr uchar csi = 0x9b;
-
-// UTF-8 strictly: nothing for a byte sequence that is not UTF-8.
-std::optional<QString> alsUtf8(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        return std::nullopt;
-    return text;
-}
 
 // Bytes of a character set that the C library converts; nothing when one of
 // them is not in the set.
@@ -274,16 +265,7 @@ std::optional<QString> compoundTextLesen(const QByteArray& daten) {
 }
 
 std::optional<QString> textAusForm(const QByteArray& form, const QByteArray& daten) {
-    if (form == "UTF8_STRING" || form.toLower() == "text/plain;charset=utf-8")
-        return QString::fromUtf8(daten);
-    if (form == "STRING")
-        return QString::fromLatin1(daten);
-    if (form == "text/plain" || form == "TEXT") {
-        if (std::optional<QString> text = alsUtf8(daten))
-            return text;
-        return QString::fromLatin1(daten);
-    }
     if (form == "COMPOUND_TEXT")
         return compoundTextLesen(daten);
-    return std::nullopt;
+    return klartextAusForm(form, daten);
 }

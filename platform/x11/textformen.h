@@ -23,10 +23,9 @@ inline constexpr std::array<const char*, 7> x11Textformen = {
 };
 
 // The text of data that an owner handed over with the type form (the type of
-// its answer, which for a request of TEXT names the form it chose): UTF-8 for
-// UTF8_STRING and the UTF-8 MIME forms, ISO 8859-1 for STRING, UTF-8 where
-// it is valid and ISO 8859-1 otherwise for forms that name no character set.
-// Nothing when form is no text form or the data cannot be decoded.
+// its answer, which for a request of TEXT names the form it chose): the plain
+// text forms as klartextAusForm reads them, and COMPOUND_TEXT. Nothing when
+// form is no text form or the data cannot be decoded.
 std::optional<QString> textAusForm(const QByteArray& form, const QByteArray& daten);
 
 // COMPOUND_TEXT, the ISO 2022 text of X11: ASCII on the left half and
